@@ -8,6 +8,7 @@
 #include "shell/extended_key.h"
 #include "store/championship.h"
 #include "store/season_code.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
 #include "toolkit/graphics_widgets.h"
@@ -142,10 +143,12 @@ void DiscoverSeasons(const platform::Date& today) {
   for (int s = 1; s <= 2; ++s) {
     c.SerieLetter = store::SerieLetterOf(s);
     if (FindLatestSeason(s, today)) continue;
-    // No season back to 1930/31: the first, empty championship of the current season.
-    c.TeamCount = s == 1 ? 18 : 20;
+    // No season back to 1930/31: the first, empty championship of the current season,
+    // with as many clubs as the real league of that season.
+    const int firstYear = store::SeasonYearOfDate(today.year, today.month);
+    c.TeamCount = store::ClubCountOfSeason(s, firstYear);
     c.MatchesPerDay = c.TeamCount / 2;
-    c.SeasonBySerie[s] = store::SeasonCodeOfYear(store::SeasonYearOfDate(today.year, today.month));
+    c.SeasonBySerie[s] = store::SeasonCodeOfYear(firstYear);
     c.SeasonCode = c.SeasonBySerie[s];
     for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + toolkit::IntToStr(k);
     store::CreateChampionshipFiles();

@@ -7,6 +7,7 @@
 #include "shell/control_flow.h"
 #include "shell/extended_key.h"
 #include "store/championship.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
 #include "toolkit/graphics_widgets.h"
@@ -112,11 +113,13 @@ void DiscoverSeasons(const platform::Date& today) {
     while (!store::StandingsFileExists(c.SeasonBySerie[s])) {
       --year;
       c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
-      c.TeamCount = s == 1 ? 18 : 20;
-      c.MatchesPerDay = c.TeamCount / 2;
       if (year == 1929) {
-        // No season back to 1930/31: the first, empty championship of the current season.
-        c.SeasonBySerie[s] = store::SeasonCodeOfYear(today.month >= 7 ? today.year : today.year - 1);
+        // No season back to 1930/31: the first, empty championship of the current season,
+        // with as many clubs as the real league of that season.
+        const int firstYear = today.month >= 7 ? today.year : today.year - 1;
+        c.TeamCount = store::ClubCountOfSeason(s, firstYear);
+        c.MatchesPerDay = c.TeamCount / 2;
+        c.SeasonBySerie[s] = store::SeasonCodeOfYear(firstYear);
         c.SeasonCode = c.SeasonBySerie[s];
         for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + toolkit::IntToStr(k);
         store::CreateChampionshipFiles();

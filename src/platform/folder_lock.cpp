@@ -98,7 +98,8 @@ FolderLockOutcome LockDataFolder() {
     const int error = errno;
     if (error == EAGAIN || error == EACCES) {
       outcome.state = FolderLockOutcome::Busy;
-      outcome.holderPid = ReadHolder(fd);
+      // A holder that has just taken the lock may not have written its id yet.
+      for (int tries = 0; tries < 50 && (outcome.holderPid = ReadHolder(fd)) == 0; ++tries) ::usleep(2000);
       ::close(fd);
       state.code = kAccessDenied;
       state.reason = std::string(kFolderLockName) + ": the data folder is in use by another program";
@@ -110,7 +111,10 @@ FolderLockOutcome LockDataFolder() {
   }
   const std::string pid = std::to_string(::getpid()) + "\n";
   // The process id is only there to be named; a failure to write it leaves the lock held.
-  if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+  // Written over the old one before the rest is cut, so that a reader never finds the file empty.
+  if (::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size())) {
+    (void)!::ftruncate(fd, static_cast<off_t>(pid.size()));
+  }
   state.fd = fd;
   // No other program can be saving now: what a save killed on the way left can go.
   RemoveStaleTemporaries();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -94,7 +95,8 @@ bool FolderLockHeld(const std::string& folder) {
 
 bool WaitForFolderLock(const std::string& folder, int timeoutMs) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!FolderLockHeld(folder)) {
+  // Held, and the holder's process id written.
+  while (!FolderLockHeld(folder) || std::atol(testing_support::ReadFileBytes(folder + "/" + platform::kFolderLockName).c_str()) <= 0) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

@@ -218,6 +218,9 @@ TEST(NewChampionshipScreen, ExtendedKeysAndOtherKeysAtTheConfirmationChangeNothi
 
 // A new championship has as many clubs as the real league of the season typed: the
 // names asked, the files written and the count of the championship loaded.
+// A clock in today's seasons, so that every season typed from 1928/29 to 2027/28 has a code of its own.
+constexpr const char* kClockOf2026 = "2026-10-15T10:00:00";
+
 TEST(NewChampionshipScreen, TheSeasonTypedChoosesTheClubCount) {
   const struct {
     const char* division;
@@ -235,7 +238,7 @@ TEST(NewChampionshipScreen, TheSeasonTypedChoosesTheClubCount) {
     const std::string serie = c.division[0] == '1' ? "A" : "B";
     const auto run = RunHeadless(std::string("\"") + c.division + "\" \"9\" \"" + c.season + "\" ENTER" +
                                      Typed(names, static_cast<std::size_t>(c.clubs)) + " \"S\"",
-                                 dir.path());
+                                 dir.path(), kClockOf2026);
     const std::size_t clubs = static_cast<std::size_t>(c.clubs);
     EXPECT_EQ(ReadFileBytes(dir.file(std::string("CLAS") + c.code + "." + serie)).size(), clubs * 40);
     EXPECT_EQ(ReadFileBytes(dir.file(std::string("GARE") + c.code + "." + serie)).size(), (clubs - 1) * clubs * 28);
@@ -247,7 +250,8 @@ TEST(NewChampionshipScreen, TheSeasonTypedChoosesTheClubCount) {
 // ESC on the names of a season of another club count leaves the championship in use as it was.
 TEST(NewChampionshipScreen, EscapeKeepsTheClubCountInUse) {
   ScratchDir dir;
-  RunHeadless("\"1\" \"9\" \"2004-2005\" ENTER" + Typed(kSerieA, 5) + " ESC \"7\"", dir.path());
+  // 1980/81 had 16 clubs; the championship in use (1998/99) has 18.
+  RunHeadless("\"1\" \"9\" \"1980-1981\" ENTER" + Typed(kSerieA, 5) + " ESC \"7\"", dir.path());
   EXPECT_EQ(championship.TeamCount, 18);
   EXPECT_EQ(championship.MatchesPerDay, 9);
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/core/child_process.h"
-#include "support/headless_run.h"
+#include "support/scratch_dir.h"
 #include "support/program_process.h"
 
 namespace {

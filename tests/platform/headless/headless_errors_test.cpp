@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/child_process.h"
+#include "platform/folder_lock.h"
 #include "support/scratch_dir.h"
 #include "support/program_process.h"
 
@@ -22,9 +23,10 @@ using testing_support::ProcessRun;
 using testing_support::RunProgramProcess;
 using testing_support::ScratchDir;
 
+// The data files in dir (the writer lock's file is not one).
 std::size_t FileCount(const std::string& dir) {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) n += entry.path().filename() != platform::kFolderLockName;
   return n;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
 #include "toolkit/screen_writer.h"
@@ -177,7 +178,9 @@ bool Acceptable(Field& f) {
     case kSeasonMode:
       if (!f.firstPart.empty() && f.buffer != f.firstPart) f.secondPart = f.buffer;
       return !f.firstPart.empty() && !f.secondPart.empty() && f.count == 9 &&
-             toolkit::StrToInt(f.secondPart) == toolkit::StrToInt(f.firstPart) + 1;
+             toolkit::StrToInt(f.secondPart) == toolkit::StrToInt(f.firstPart) + 1 &&
+             // fidelity: a season whose code would be read back as another century is refused.
+             store::SeasonYearNameable(toolkit::StrToInt(f.firstPart), store::TodaysSeasonYear());
     case kNameMode:
       c.NewTeamNames[c.CurrentTeam] = f.buffer;
       return Occurrences(c.NewTeamNames, f.buffer) < 2;

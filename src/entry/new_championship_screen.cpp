@@ -9,6 +9,7 @@
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
 #include "toolkit/screen_writer.h"
@@ -40,11 +41,35 @@ std::string AskSeason() {
   return FieldEditor(63, 6, kSeasonMode);
 }
 
+// The club count of the championship in use, put back when the screen is left
+// before the new championship is created (ESC unwinds through it).
+class LoadedClubCount {
+ public:
+  LoadedClubCount() : teamCount_(championship.TeamCount), matchesPerDay_(championship.MatchesPerDay) {}
+  ~LoadedClubCount() {
+    if (kept_) return;
+    championship.TeamCount = teamCount_;
+    championship.MatchesPerDay = matchesPerDay_;
+  }
+  LoadedClubCount(const LoadedClubCount&) = delete;
+  LoadedClubCount& operator=(const LoadedClubCount&) = delete;
+  void Replaced() { kept_ = true; }
+
+ private:
+  int teamCount_;
+  int matchesPerDay_;
+  bool kept_ = false;
+};
+
 // SeasonCode names the season being created from here on; ESC puts it back from SeasonLabel.
+// The new championship has as many clubs as the real league of that season.
 std::string SwitchToNewSeason(const std::string& season) {
   store::Championship& c = championship;
   toolkit::ClearScreen();
-  for (int k = 1; k <= c.TeamCount; ++k) c.NewTeamNames[k].clear();
+  // fidelity: the club count comes from the season typed, not from the championship in use.
+  c.TeamCount = store::ClubCountOfSeason(c.SerieIndex, toolkit::StrToInt(toolkit::LeftStr(season, 4)));
+  c.MatchesPerDay = c.TeamCount / 2;
+  for (int k = 1; k <= store::kMaxTeams; ++k) c.NewTeamNames[k].clear();
   c.SeasonCode = season.substr(2, 2) + toolkit::RightStr(season, 2);
   return toolkit::LeftStr(c.SeasonCode, 2) + "/" + toolkit::RightStr(c.SeasonCode, 2);
 }
@@ -177,10 +202,12 @@ void NewChampionshipScreen() {
   c.LastAnswer = 0;
   shell::ActivateTopic(&shell::ScreenContext::NewSeasonPrompt);
 
+  LoadedClubCount loaded;
   const std::string newLabel = SwitchToNewSeason(AskSeason());
   DrawNamesScreen(newLabel);
   for (int first = 1; first != 0; first = ConfirmOrChooseCorrection(newLabel)) EnterNames(first);
 
+  loaded.Replaced();
   CreateNewChampionship();
   shell::ShowMainMenu();
 }

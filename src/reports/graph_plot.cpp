@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "reports/graph_rise.h"
 #include "store/championship.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
 #include "toolkit/graphics_widgets.h"
@@ -118,7 +119,7 @@ void DrawGraphData(GraphRequest& request) {
   DrawGrid();
   DrawButtonsAndHeader(request.GraphKind);
 
-  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode);
+  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode, store::TodaysSeasonYear());
   store::OpenFixturesFile("GraphsScreen");
   for (int t = 1; t <= request.count; ++t) DrawTeam(request, t, winRise);
   store::CloseFixturesFile();

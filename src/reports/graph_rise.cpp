@@ -2,6 +2,7 @@
 
 #include "store/championship.h"
 #include "store/records.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
 
@@ -30,8 +31,9 @@ void SplitMatchText(const std::string& text, std::string& home, std::string& awa
 
 }  // namespace
 
-int WinRise(const std::string& serieLetter, const std::string& seasonCode) {
-  const int firstYear = 1900 + toolkit::StrToInt(toolkit::LeftStr(seasonCode, 2));
+// fidelity: the first year is read with the century window of today's season, so 26/27 is 2026, not 1926.
+int WinRise(const std::string& serieLetter, const std::string& seasonCode, int todaysSeasonYear) {
+  const int firstYear = store::FirstYearOfSeasonCode(seasonCode, todaysSeasonYear);
   if (serieLetter == "A" && firstYear < 1995) return 2;
   if (serieLetter == "B" && firstYear < 1994) return 2;
   return 3;

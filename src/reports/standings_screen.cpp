@@ -75,7 +75,8 @@ void DrawColumnTitles(int offset) {
   WriteAt(4, row, "SQUADRE");
   WriteAt(17, row, "PNT");
   WriteAt(23, row, "PG");
-  if (store::championship.TeamCount == 18) {
+  // The group titles need the row a table of 20 clubs gives to its first club.
+  if (offset == 3) {
     WriteAt(31, offset + 1, "Totale");
     WriteAt(44, offset + 1, "In casa");
     WriteAt(59, offset + 1, "fuori");

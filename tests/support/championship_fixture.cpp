@@ -39,7 +39,7 @@ void MakeChampionship(const std::string& dir, const std::string& seasonCode, cha
   c.SeasonCode = seasonCode;
   c.SerieLetter = std::string(1, serie);
   c.SerieIndex = serie - 'A' + 1;
-  c.TeamCount = serie == 'A' ? 18 : 20;
+  c.TeamCount = names.empty() ? (serie == 'A' ? 18 : 20) : static_cast<int>(names.size());
   c.MatchesPerDay = c.TeamCount / 2;
   for (int k = 1; k <= c.TeamCount; ++k) {
     c.Teams[k].Name = names.empty() ? "SQUADRA " + toolkit::IntToStr(k) : names.at(k - 1);

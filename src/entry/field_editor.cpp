@@ -9,7 +9,7 @@
 #include "store/championship.h"
 #include "store/season_code.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -178,9 +178,9 @@ bool Acceptable(Field& f) {
     case kSeasonMode:
       if (!f.firstPart.empty() && f.buffer != f.firstPart) f.secondPart = f.buffer;
       return !f.firstPart.empty() && !f.secondPart.empty() && f.count == 9 &&
-             toolkit::StrToInt(f.secondPart) == toolkit::StrToInt(f.firstPart) + 1 &&
+             conversions::StrToInt(f.secondPart) == conversions::StrToInt(f.firstPart) + 1 &&
              // fidelity: a season whose code would be read back as another century is refused.
-             store::SeasonYearNameable(toolkit::StrToInt(f.firstPart), store::TodaysSeasonYear());
+             store::SeasonYearNameable(conversions::StrToInt(f.firstPart), store::TodaysSeasonYear());
     case kNameMode:
       c.NewTeamNames[c.CurrentTeam] = f.buffer;
       return Occurrences(c.NewTeamNames, f.buffer) < 2;
@@ -199,7 +199,7 @@ std::string EnteredText(const Field& f) {
 [[noreturn]] void AbandonScreen() {
   store::Championship& c = championship;
   screenContext.NextDayChain = false;
-  c.SeasonCode = toolkit::LeftStr(c.SeasonLabel, 2) + toolkit::RightStr(c.SeasonLabel, 2);
+  c.SeasonCode = conversions::LeftStr(c.SeasonLabel, 2) + conversions::RightStr(c.SeasonLabel, 2);
   if (screenContext.MatchChoicePrompt) {
     store::CloseFixturesFile();
     screenContext.MatchChoicePrompt = false;
@@ -217,7 +217,7 @@ std::string EnteredText(const Field& f) {
 // The next key for the field; extended keys go to the extended-key reader (F1: help).
 char ReadFieldKey() {
   while (shell::ReadKey() == platform::keys::kExtended) shell::ReadExtendedKey();
-  return toolkit::UpperKey(static_cast<char>(screenContext.Key));
+  return conversions::UpperKey(static_cast<char>(screenContext.Key));
 }
 
 }  // namespace

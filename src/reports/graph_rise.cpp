@@ -4,7 +4,7 @@
 #include "store/records.h"
 #include "store/season_code.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace reports {
 
@@ -47,10 +47,10 @@ MatchRises RisesOfMatch(const std::string& result, char graphKind, int winRise) 
   // "P" coming after "G".
   if (result == store::kPostponed || result == store::kNotPlayed) return {};
   if (graphKind == kGoalsScoredGraph) {
-    return {toolkit::StrToInt(std::string(1, homeGoals)), toolkit::StrToInt(std::string(1, awayGoals))};
+    return {conversions::StrToInt(std::string(1, homeGoals)), conversions::StrToInt(std::string(1, awayGoals))};
   }
   if (graphKind == kGoalsConcededGraph) {
-    return {toolkit::StrToInt(std::string(1, awayGoals)), toolkit::StrToInt(std::string(1, homeGoals))};
+    return {conversions::StrToInt(std::string(1, awayGoals)), conversions::StrToInt(std::string(1, homeGoals))};
   }
   if (homeGoals == awayGoals) return {1, 1};
   if (homeGoals > awayGoals) return {winRise, 0};

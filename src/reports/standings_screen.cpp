@@ -4,7 +4,7 @@
 
 #include "shell/screen_context.h"
 #include "store/championship.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace reports {
@@ -32,7 +32,7 @@ bool IsHeaderSeparator(int x) {
 
 // A number whose last character falls on column lastColumn.
 void WriteNumber(int lastColumn, int row, int value) {
-  WriteAt(lastColumn + 1 - toolkit::DigitCount(value), row, toolkit::IntToStr(value));
+  WriteAt(lastColumn + 1 - conversions::DigitCount(value), row, conversions::IntToStr(value));
 }
 
 void DrawGrid(int bottom) {

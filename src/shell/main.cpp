@@ -1,3 +1,7 @@
+// The one file above the platform that reaches the standard streams: it prints
+// the usage, the version and the last line after the display is put back.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 // The program's entry point: the command line, the display, and the one place
 // where every way out of the program ends (exit status, run-time errors).
 

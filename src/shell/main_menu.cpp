@@ -11,7 +11,7 @@
 #include "store/championship.h"
 #include "store/season_code.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 

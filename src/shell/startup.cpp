@@ -10,7 +10,7 @@
 #include "store/season_code.h"
 #include "store/season_rules.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/graphics_widgets.h"
 #include "toolkit/screen_writer.h"
 
@@ -86,7 +86,7 @@ void DrawTitleScreen() {
   g.setTextStyle(GraphicsFont::TriplexScript, 1);
   g.setUserCharSize(1, 2, 1, 2);
   for (int j = 1; j <= 2; ++j) {
-    toolkit::DrawButton(ButtonX(j), 340, toolkit::IntToStr(j));
+    toolkit::DrawButton(ButtonX(j), 340, conversions::IntToStr(j));
     g.setColor(1);
     g.setFillColor(0);
     g.outTextXY(365 * j - 265, 370, std::string("SERIE ") + static_cast<char>(64 + j));
@@ -150,7 +150,7 @@ void DiscoverSeasons(const platform::Date& today) {
     c.MatchesPerDay = c.TeamCount / 2;
     c.SeasonBySerie[s] = store::SeasonCodeOfYear(firstYear);
     c.SeasonCode = c.SeasonBySerie[s];
-    for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + toolkit::IntToStr(k);
+    for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + conversions::IntToStr(k);
     store::CreateChampionshipFiles();
   }
 }

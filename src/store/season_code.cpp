@@ -2,14 +2,14 @@
 
 #include "platform/platform.h"
 #include "store/championship.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace store {
 
 int SeasonYearOfDate(int year, int month) { return month >= 7 ? year : year - 1; }
 
 int FirstYearOfSeasonCode(const std::string& code, int referenceYear) {
-  const int twoDigits = toolkit::StrToInt(toolkit::LeftStr(code, 2));
+  const int twoDigits = conversions::StrToInt(conversions::LeftStr(code, 2));
   const int inThe2000s = 2000 + twoDigits;
   return inThe2000s > referenceYear + 1 ? 1900 + twoDigits : inThe2000s;
 }

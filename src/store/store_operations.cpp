@@ -4,7 +4,7 @@
 
 #include "platform/record_file.h"
 #include "store/championship.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace store {
 
@@ -63,7 +63,7 @@ void LoadStandings() {
   }
   file.close();
 
-  c.SeasonLabel = toolkit::LeftStr(c.SeasonCode, 2) + "/" + toolkit::RightStr(c.SeasonCode, 2);
+  c.SeasonLabel = conversions::LeftStr(c.SeasonCode, 2) + "/" + conversions::RightStr(c.SeasonCode, 2);
   c.TeamCount = static_cast<int>(records);
   c.MatchesPerDay = c.TeamCount / 2;
   c.MaxPlayed = maxPlayed;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "entry/return_leg.h"
 #include "entry/standings_update.h"
 #include "platform/keyboard.h"
@@ -24,6 +24,8 @@ namespace {
 using shell::ScreenContext;
 using shell::screenContext;
 using store::championship;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using conversions::IntToStr;
 using toolkit::WriteAt;
 
@@ -136,7 +138,7 @@ void ChooseResultsDay(int mode) {
     refused = false;
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
-    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, kNumberMode));
+    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, FieldMode::Number));
     if (c.CurrentDay == 0) shell::ShowMainMenu();
     const bool inRange = c.CurrentDay >= 1 && c.CurrentDay <= LastDay();
     const bool stored = inRange && ResultsStored();
@@ -173,14 +175,14 @@ void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
     screenContext.MatchField = true;
-    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
   screenContext.MatchField = false;
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
   screenContext.ScoreField = true;
-  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, kScoreMode), store::kResultCapacity);
+  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
   screenContext.ScoreField = false;
 }
 
@@ -194,7 +196,7 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
       screenContext.MatchField = true;
-      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
@@ -216,7 +218,7 @@ int ChooseMatch() {
     toolkit::Frame(28, perDay + 62, 22, 24, 1);
     screenContext.MatchChoicePrompt = true;
     WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
-    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, kNumberMode));
+    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, FieldMode::Number));
     screenContext.MatchChoicePrompt = false;
   }
   for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);

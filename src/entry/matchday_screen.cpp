@@ -12,6 +12,7 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/records.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
@@ -51,6 +52,15 @@ bool IsNo(uint8_t key) { return key == 'N' || key == 'n'; }
 bool ReenteringOneMatch() { return IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 int LastDay() { return 2 * championship.TeamCount - 2; }
+
+// fidelity: a season whose return leg is drawn on its own (Serie A from 2021/22, Serie B
+// from 2023/24) has it typed like the first leg; none is generated.
+bool ReturnLegDrawn() { return store::RulesOfChampionshipInUse().returnLegDrawnIndependently; }
+
+// The last matchday calendar entry takes: the first leg's, or every one when the
+// return leg is drawn on its own.
+int LastCalendarDay() { return ReturnLegDrawn() ? LastDay() : championship.TeamCount - 1; }
+
 int RecordOf(int match) { return store::FixtureRecordNumber(championship.CurrentDay, match, championship.MatchesPerDay); }
 
 // A refusal: the low tone, and a second for the message to be read.
@@ -79,9 +89,10 @@ void StartScreen(int mode) {
 // Calendar entry: the first first-leg matchday not entered yet is offered.
 void ChooseCalendarDay() {
   store::Championship& c = championship;
+  const int lastDay = LastCalendarDay();
   int day = 1;
-  while (day <= c.TeamCount - 1 && store::IsDayEntered(day)) ++day;
-  if (day > c.TeamCount - 1) {
+  while (day <= lastDay && store::IsDayEntered(day)) ++day;
+  if (day > lastDay) {
     WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
     RefusalPause();
     screenContext.CalendarEntryPrompt = false;
@@ -282,9 +293,9 @@ void EnterMatchday(int mode) {
 // Returns only when the user goes on with the next matchday.
 void AfterCalendarStored() {
   store::Championship& c = championship;
-  GenerateReturnLeg();
+  if (!ReturnLegDrawn()) GenerateReturnLeg();
   store::CloseFixturesFile();
-  if (c.CurrentDay < c.TeamCount - 1) {
+  if (c.CurrentDay < LastCalendarDay()) {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
     WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
     for (;;) {
@@ -306,7 +317,9 @@ void AfterCalendarStored() {
   ApplyMatchday();
   // A first-leg matchday typed here for the first time also gets its return leg,
   // stored with its results and the standings as one change.
-  if (c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
+  if (!ReturnLegDrawn() && c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) {
+    GenerateReturnLeg();
+  }
   store::SaveStandings();
   store::LoadStandings();
   shell::ShowMainMenu();

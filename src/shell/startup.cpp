@@ -144,7 +144,7 @@ void DiscoverSeasons(const platform::Date& today) {
     c.SerieLetter = store::SerieLetterOf(s);
     if (FindLatestSeason(s, today)) continue;
     // No season back to 1930/31: the first, empty championship of the current season,
-    // with as many clubs as the real league of that season.
+    // fidelity: with as many clubs as the real league of that season.
     const int firstYear = store::SeasonYearOfDate(today.year, today.month);
     c.TeamCount = store::ClubCountOfSeason(s, firstYear);
     c.MatchesPerDay = c.TeamCount / 2;

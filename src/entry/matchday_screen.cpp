@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "entry/return_leg.h"
 #include "entry/standings_update.h"
 #include "platform/keyboard.h"
@@ -12,8 +12,9 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/records.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -24,7 +25,9 @@ namespace {
 using shell::ScreenContext;
 using shell::screenContext;
 using store::championship;
-using toolkit::IntToStr;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
+using conversions::IntToStr;
 using toolkit::WriteAt;
 
 const char* Title(int mode) {
@@ -49,6 +52,15 @@ bool IsNo(uint8_t key) { return key == 'N' || key == 'n'; }
 bool ReenteringOneMatch() { return IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 int LastDay() { return 2 * championship.TeamCount - 2; }
+
+// fidelity: a season whose return leg is drawn on its own (Serie A from 2021/22, Serie B
+// from 2023/24) has it typed like the first leg; none is generated.
+bool ReturnLegDrawn() { return store::RulesOfChampionshipInUse().returnLegDrawnIndependently; }
+
+// The last matchday calendar entry takes: the first leg's, or every one when the
+// return leg is drawn on its own.
+int LastCalendarDay() { return ReturnLegDrawn() ? LastDay() : championship.TeamCount - 1; }
+
 int RecordOf(int match) { return store::FixtureRecordNumber(championship.CurrentDay, match, championship.MatchesPerDay); }
 
 // A refusal: the low tone, and a second for the message to be read.
@@ -77,9 +89,10 @@ void StartScreen(int mode) {
 // Calendar entry: the first first-leg matchday not entered yet is offered.
 void ChooseCalendarDay() {
   store::Championship& c = championship;
+  const int lastDay = LastCalendarDay();
   int day = 1;
-  while (day <= c.TeamCount - 1 && store::IsDayEntered(day)) ++day;
-  if (day > c.TeamCount - 1) {
+  while (day <= lastDay && store::IsDayEntered(day)) ++day;
+  if (day > lastDay) {
     WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
     RefusalPause();
     screenContext.CalendarEntryPrompt = false;
@@ -136,7 +149,7 @@ void ChooseResultsDay(int mode) {
     refused = false;
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
-    c.CurrentDay = toolkit::StrToInt(FieldEditor(column, 6, kNumberMode));
+    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, FieldMode::Number));
     if (c.CurrentDay == 0) shell::ShowMainMenu();
     const bool inRange = c.CurrentDay >= 1 && c.CurrentDay <= LastDay();
     const bool stored = inRange && ResultsStored();
@@ -173,14 +186,14 @@ void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
     screenContext.MatchField = true;
-    fixture.MatchText = toolkit::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
   screenContext.MatchField = false;
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
   screenContext.ScoreField = true;
-  fixture.Result = toolkit::LeftStr(FieldEditor(49, 5, kScoreMode), store::kResultCapacity);
+  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
   screenContext.ScoreField = false;
 }
 
@@ -194,7 +207,7 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
       screenContext.MatchField = true;
-      fixture.MatchText = toolkit::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
@@ -205,7 +218,7 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
   fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
   std::string row = IntToStr(m) + ") " + fixture.MatchText;
   if (mode != kCalendarEntry) row += fixture.Result;
-  WriteAt(4 - toolkit::DigitCount(m), m + 9, row);
+  WriteAt(4 - conversions::DigitCount(m), m + 9, row);
 }
 
 // "N" at the confirmation: which match to type again.
@@ -216,7 +229,7 @@ int ChooseMatch() {
     toolkit::Frame(28, perDay + 62, 22, 24, 1);
     screenContext.MatchChoicePrompt = true;
     WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
-    match = toolkit::StrToInt(FieldEditor(perDay + 58, 23, kNumberMode));
+    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, FieldMode::Number));
     screenContext.MatchChoicePrompt = false;
   }
   for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);
@@ -280,9 +293,9 @@ void EnterMatchday(int mode) {
 // Returns only when the user goes on with the next matchday.
 void AfterCalendarStored() {
   store::Championship& c = championship;
-  GenerateReturnLeg();
+  if (!ReturnLegDrawn()) GenerateReturnLeg();
   store::CloseFixturesFile();
-  if (c.CurrentDay < c.TeamCount - 1) {
+  if (c.CurrentDay < LastCalendarDay()) {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
     WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
     for (;;) {
@@ -304,7 +317,9 @@ void AfterCalendarStored() {
   ApplyMatchday();
   // A first-leg matchday typed here for the first time also gets its return leg,
   // stored with its results and the standings as one change.
-  if (c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
+  if (!ReturnLegDrawn() && c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) {
+    GenerateReturnLeg();
+  }
   store::SaveStandings();
   store::LoadStandings();
   shell::ShowMainMenu();

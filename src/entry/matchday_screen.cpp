@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "entry/return_leg.h"
 #include "entry/standings_update.h"
 #include "platform/keyboard.h"
@@ -12,6 +12,7 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/records.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
@@ -21,9 +22,11 @@ namespace entry {
 
 namespace {
 
-using shell::ScreenContext;
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using conversions::IntToStr;
 using toolkit::WriteAt;
 
@@ -36,11 +39,11 @@ const char* Title(int mode) {
 }
 
 // The help topic of the mode's matchday question.
-bool ScreenContext::*QuestionTopic(int mode) {
+HelpTopic QuestionTopic(int mode) {
   switch (mode) {
-    case kResultsEntry: return &ScreenContext::UpdatePrompt;
-    case kResultsCorrection: return &ScreenContext::CorrectionPrompt;
-    default: return &ScreenContext::CalendarEntryPrompt;
+    case kResultsEntry: return HelpTopic::UpdatePrompt;
+    case kResultsCorrection: return HelpTopic::CorrectionPrompt;
+    default: return HelpTopic::CalendarEntryPrompt;
   }
 }
 
@@ -49,6 +52,15 @@ bool IsNo(uint8_t key) { return key == 'N' || key == 'n'; }
 bool ReenteringOneMatch() { return IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 int LastDay() { return 2 * championship.TeamCount - 2; }
+
+// fidelity: a season whose return leg is drawn on its own (Serie A from 2021/22, Serie B
+// from 2023/24) has it typed like the first leg; none is generated.
+bool ReturnLegDrawn() { return store::RulesOfChampionshipInUse().returnLegDrawnIndependently; }
+
+// The last matchday calendar entry takes: the first leg's, or every one when the
+// return leg is drawn on its own.
+int LastCalendarDay() { return ReturnLegDrawn() ? LastDay() : championship.TeamCount - 1; }
+
 int RecordOf(int match) { return store::FixtureRecordNumber(championship.CurrentDay, match, championship.MatchesPerDay); }
 
 // A refusal: the low tone, and a second for the message to be read.
@@ -77,12 +89,13 @@ void StartScreen(int mode) {
 // Calendar entry: the first first-leg matchday not entered yet is offered.
 void ChooseCalendarDay() {
   store::Championship& c = championship;
+  const int lastDay = LastCalendarDay();
   int day = 1;
-  while (day <= c.TeamCount - 1 && store::IsDayEntered(day)) ++day;
-  if (day > c.TeamCount - 1) {
+  while (day <= lastDay && store::IsDayEntered(day)) ++day;
+  if (day > lastDay) {
     WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
     RefusalPause();
-    screenContext.CalendarEntryPrompt = false;
+    EndTopic(HelpTopic::CalendarEntryPrompt);
     shell::ShowMainMenu();
   }
   c.CurrentDay = day;
@@ -149,7 +162,7 @@ void ChooseResultsDay(int mode) {
     refused = false;
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
-    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, kNumberMode));
+    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, FieldMode::Number));
     if (c.CurrentDay == 0) shell::ShowMainMenu();
     const bool inRange = c.CurrentDay >= 1 && c.CurrentDay <= LastDay();
     const bool stored = inRange && ResultsStored();
@@ -185,16 +198,16 @@ void DrawEntryBox(int mode) {
 void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
-    screenContext.MatchField = true;
-    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+    ActivateTopic(HelpTopic::MatchField);
+    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
-  screenContext.MatchField = false;
+  EndTopic(HelpTopic::MatchField);
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
-  screenContext.ScoreField = true;
-  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, kScoreMode), store::kResultCapacity);
-  screenContext.ScoreField = false;
+  ActivateTopic(HelpTopic::ScoreField);
+  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
+  EndTopic(HelpTopic::ScoreField);
 }
 
 // One match of the cycle: read (results modes), typed unless only shown, listed.
@@ -206,15 +219,15 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
   if (!onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
-      screenContext.MatchField = true;
-      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+      ActivateTopic(HelpTopic::MatchField);
+      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
     }
   }
-  screenContext.ScoreField = false;
-  screenContext.MatchField = false;
+  EndTopic(HelpTopic::ScoreField);
+  EndTopic(HelpTopic::MatchField);
   fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
   std::string row = IntToStr(m) + ") " + fixture.MatchText;
   if (mode != kCalendarEntry) row += fixture.Result;
@@ -229,7 +242,7 @@ int ChooseMatch() {
     toolkit::Frame(28, perDay + 62, 22, 24, 1);
     screenContext.MatchChoicePrompt = true;
     WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
-    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, kNumberMode));
+    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, FieldMode::Number));
     screenContext.MatchChoicePrompt = false;
   }
   for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);
@@ -262,9 +275,9 @@ void EnterMatchday(int mode) {
   store::Championship& c = championship;
   toolkit::ClearScreen();
   MatchdayHeader(mode, kEntryLayout);
-  screenContext.UpdatePrompt = false;
-  screenContext.CorrectionPrompt = false;
-  screenContext.CalendarEntryPrompt = false;
+  EndTopic(HelpTopic::UpdatePrompt);
+  EndTopic(HelpTopic::CorrectionPrompt);
+  EndTopic(HelpTopic::CalendarEntryPrompt);
   toolkit::Tone(toolkit::kHighTone);
 
   const bool dayEntered = store::IsDayEntered(c.CurrentDay);
@@ -296,9 +309,9 @@ void AfterCalendarStored() {
   // fidelity: a return-leg matchday that holds a score (typed with its pairings in
   // results entry) is never generated over: its results would become "PNG" while the
   // standings still counted them. Results entry guards it the same way.
-  if (!ScoreStoredThrough(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
+  if (!ReturnLegDrawn() && !ScoreStoredThrough(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
   store::CloseFixturesFile();
-  if (c.CurrentDay < c.TeamCount - 1) {
+  if (c.CurrentDay < LastCalendarDay()) {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
     WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
     for (;;) {
@@ -320,7 +333,9 @@ void AfterCalendarStored() {
   ApplyMatchday();
   // A first-leg matchday typed here for the first time also gets its return leg,
   // stored with its results and the standings as one change.
-  if (c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
+  if (!ReturnLegDrawn() && c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) {
+    GenerateReturnLeg();
+  }
   store::SaveStandings();
   store::LoadStandings();
   shell::ShowMainMenu();

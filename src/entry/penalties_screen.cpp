@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "shell/extended_key.h"
 #include "shell/main_menu.h"
@@ -16,8 +16,11 @@ namespace entry {
 
 namespace {
 
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using toolkit::WriteAt;
 
 bool IsCorrecting() { return championship.LastAnswer == 'N' || championship.LastAnswer == 'n'; }
@@ -64,7 +67,7 @@ void AskPenalty(int club) {
   WriteAt(19, 5, team.Name);
   WriteAt(46, 5, std::string(1, toolkit::kRightTriangle));
   const int oldPenalty = team.Penalty;
-  const int newPenalty = conversions::StrToInt(FieldEditor(47, 5, kNumberMode));
+  const int newPenalty = conversions::StrToInt(FieldEditor(47, 5, FieldMode::Number));
   team.Penalty = static_cast<int16_t>(newPenalty);
   if (newPenalty == 0) WriteAt(47, 5, conversions::IntToStr(newPenalty));
   // Points are kept net of the penalty: only the difference moves them.
@@ -88,7 +91,7 @@ void ListClubs(int first) {
     store::SaveStandings();
     store::LoadStandings();
   }
-  screenContext.PenaltiesActive = false;
+  EndTopic(HelpTopic::Penalties);
   shell::ShowMainMenu();
 }
 
@@ -104,7 +107,7 @@ int AskClub() {
   for (;;) {
     toolkit::Frame(28, 77, QuestionRow() - 1, QuestionRow() + 1, 1);
     WriteAt(30, QuestionRow(), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
-    const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), kNumberMode));
+    const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), FieldMode::Number));
     if (club == 0) LeaveScreen();
     if (club >= 1 && club <= c.TeamCount) return club;
   }
@@ -131,7 +134,7 @@ int ConfirmOrChooseClub() {
 void PenaltiesScreen() {
   championship.LastAnswer = 0;
   screenContext.PenaltiesChanged = false;
-  shell::ActivateTopic(&shell::ScreenContext::PenaltiesActive);
+  shell::ActivateTopic(shell::HelpTopic::Penalties);
   toolkit::ClearScreen();
   DrawLayout();
   for (int first = 1;; first = ConfirmOrChooseClub()) ListClubs(first);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "shell/control_flow.h"
 #include "shell/extended_key.h"
@@ -20,6 +20,7 @@ namespace reports {
 
 namespace {
 
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
 using toolkit::WriteAt;
@@ -49,7 +50,7 @@ int AskFirstShownDay() {
   while (day < 1 || day > LastDay()) {
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, "QUALE GIORNATA DI CAMPIONATO DESIDERI VISIONARE ? ");
-    day = conversions::StrToInt(entry::FieldEditor(58, 6, entry::kNumberMode));
+    day = conversions::StrToInt(toolkit::FieldEditor(58, 6, toolkit::FieldMode::Number));
     if (day == 0) shell::ShowMainMenu();
     if (day == LastDay()) day = LastPage();
     if (day < 1 || day > LastDay()) toolkit::Tone(toolkit::kLowTone);
@@ -59,7 +60,7 @@ int AskFirstShownDay() {
 
 void DrawPageFrame() {
   toolkit::ClearScreen();
-  shell::ActivateTopic(&shell::ScreenContext::CalendarViewActive);
+  shell::ActivateTopic(shell::HelpTopic::CalendarView);
   toolkit::Frame(2, 79, 1, 3, 0);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
@@ -130,8 +131,7 @@ void AwaitPageKey(int& firstShownDay) {
     }
     if (IsDigit(key)) {
       store::CloseFixturesFile();
-      screenContext.CalendarViewActive = true;
-      shell::EnterMenuKeyLoop();
+      shell::HandKeyToMenu();
     }
     if (IsForward(key) || IsBackward(key) || key == platform::keys::kF1) return;
   }
@@ -142,7 +142,7 @@ void AwaitPageKey(int& firstShownDay) {
 void CalendarViewer() {
   toolkit::ClearScreen();
   screenContext.Key = 0;
-  shell::ActivateTopic(&shell::ScreenContext::CalendarViewPrompt);
+  shell::ActivateTopic(shell::HelpTopic::CalendarViewPrompt);
   DrawQuestionScreen();
   int firstShownDay = AskFirstShownDay();
 

@@ -70,6 +70,22 @@ void RedrawMenuAfterSwitch() {
   throw ExitProgram{0};
 }
 
+// The season a step from seasonYear in the direction of step (+1 or -1) that has
+// files, or the one next to it when none has.
+// fidelity: the arrows step over the seasons without files, up to the edge of the
+// hundred seasons the clock's century window names, so that a season after a gap
+// in the folder can be reached; the next season is always tried, as before.
+std::string NearestSeasonWithFiles(int seasonYear, int step) {
+  const std::string next = store::SeasonCodeOfYear(seasonYear + step);
+  if (store::StandingsFileExists(next)) return next;
+  const int reference = store::TodaysSeasonYear();
+  for (int year = seasonYear + 2 * step; store::SeasonYearNameable(year, reference); year += step) {
+    const std::string code = store::SeasonCodeOfYear(year);
+    if (store::StandingsFileExists(code)) return code;
+  }
+  return next;
+}
+
 }  // namespace
 
 bool ChampionshipNotFilledIn() { return championship.TeamNames[1].starts_with("SQUADRA "); }
@@ -80,8 +96,8 @@ void WriteMenuHint() {
 }
 
 void DrawMainMenu() {
-  if (!screenContext.MenuActive) toolkit::ClearScreen();
-  ActivateTopic(&ScreenContext::MenuActive);
+  if (!TopicIs(HelpTopic::Menu)) toolkit::ClearScreen();
+  ActivateTopic(HelpTopic::Menu);
 
   toolkit::Frame(2, 79, 1, 25, 1);
   toolkit::Frame(2, 79, 1, 3, 1);
@@ -101,21 +117,30 @@ void DrawMainMenu() {
   for (int i = 1; i < 5; ++i) WriteAt(62, 5 + i, kCredits[i]);
 
   WriteAt(5, 11, "SCEGLI:");
+  for (const MenuLine& line : kMenuLines) WriteAt(kMenuLineColumn, line.row, MenuLineText(line.row));
+}
+
+std::string MenuLineText(int row) {
   for (const MenuLine& line : kMenuLines) {
+    if (line.row != row) continue;
     std::string text = line.label;
     text.append(71 - text.size(), '.');
     text += line.digit;
-    WriteAt(5, line.row, text);
+    return text;
   }
+  return {};
 }
 
 void ShowMainMenu() { throw ReturnToMenu{}; }
 
-void EnterMenuKeyLoop() { throw ResumeKeyLoop{}; }
+void HandKeyToMenu() {
+  screenContext.KeyHandedToMenu = true;
+  throw ResumeKeyLoop{};
+}
 
 void MenuKeyLoop() {
   for (;;) {
-    if (!screenContext.CalendarViewActive && !screenContext.GraphsActive) {
+    if (!screenContext.KeyHandedToMenu) {
       for (;;) {
         ReadKey();
         if (screenContext.Key == platform::keys::kExtended) ReadExtendedKey();
@@ -124,11 +149,12 @@ void MenuKeyLoop() {
         else if (key == platform::keys::kEscape || (key >= '0' && key <= '9')) break;
       }
     }
-    screenContext.CalendarViewActive = false;
-    if (screenContext.GraphsActive) {
+    screenContext.KeyHandedToMenu = false;
+    EndTopic(HelpTopic::CalendarView);
+    if (TopicIs(HelpTopic::Graphs)) {
       platform::TheGraphics().close();
       toolkit::HideCursor();
-      screenContext.GraphsActive = false;
+      EndTopic(HelpTopic::Graphs);
     }
     const uint8_t key = screenContext.Key;
     if (key == platform::keys::kEscape) LeaveProgram();
@@ -145,8 +171,8 @@ void SwitchChampionship() {
   const int oldIndex = c.SerieIndex;
   const int seasonYear = store::FirstYearOfSeasonCode(c.SeasonCode);
 
-  if (key == 'M') c.SeasonCode = store::SeasonCodeOfYear(seasonYear + 1);
-  if (key == 'K') c.SeasonCode = store::SeasonCodeOfYear(seasonYear - 1);
+  if (key == 'M') c.SeasonCode = NearestSeasonWithFiles(seasonYear, +1);
+  if (key == 'K') c.SeasonCode = NearestSeasonWithFiles(seasonYear, -1);
   if (key == 'H' && c.SerieIndex > 1) --c.SerieIndex;
   if (key == 'P' && c.SerieIndex < 2) ++c.SerieIndex;
   c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
@@ -166,7 +192,7 @@ void SwitchChampionship() {
     }
   }
   store::LoadStandings();
-  if (screenContext.MenuActive) RedrawMenuAfterSwitch();
+  if (TopicIs(HelpTopic::Menu)) RedrawMenuAfterSwitch();
   RedrawReportAfterSwitch();
   if (!available) toolkit::Tone(toolkit::kLowTone);
 }

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "shell/extended_key.h"
+#include "shell/field_host.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
@@ -11,6 +12,7 @@ namespace shell {
 
 void RunProgram() {
   SetHelpHook(&OpenHelp);
+  InstallFieldHost();
   RunStartup();
   RunMainMenu();
 }
@@ -18,6 +20,7 @@ void RunProgram() {
 void ResetProgramState() {
   store::ResetChampionship();
   ResetScreenContext();
+  InstallFieldHost();
 }
 
 }  // namespace shell

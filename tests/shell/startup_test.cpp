@@ -207,13 +207,14 @@ TEST(SeasonDiscovery, TheSeasonsProbedAreThoseTheCenturyWindowNames) {
   EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "2027-01-15"), 8, 5, 19), "STAGIONE  27/28");
 }
 
-// A club that played more matches than the season has matchdays (or fewer than none):
-// the standings file is damaged and named, not the fixtures file the graphs would run off.
+// A club that played more matches than the season has matchdays: the standings file is
+// damaged and named, not the fixtures file the graphs would run off. A negative count
+// reads no matchday and is taken as before.
 TEST(SeasonDiscovery, AStandingsFileWithImpossibleMatchesPlayedIsNamedAsDamaged) {
   const struct {
     int played;
     bool damaged;
-  } cases[] = {{32767, true}, {35, true}, {-1, true}, {-32768, true}, {34, false}, {0, false}};
+  } cases[] = {{32767, true}, {35, true}, {34, false}, {0, false}, {-1, false}, {-32768, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.played);
     ScratchDir dir;
@@ -227,7 +228,7 @@ TEST(SeasonDiscovery, AStandingsFileWithImpossibleMatchesPlayedIsNamedAsDamaged)
       EXPECT_EQ(run.end, RunResult::End::RunTimeError);
       EXPECT_EQ(run.status, 100);
       EXPECT_EQ(run.errorText, "Runtime error 100 at LoadStandings: CLAS9899.A: damaged file: team 3 has played " +
-                                   std::to_string(c.played) + " matches, outside 0 to the season's 34 matchdays");
+                                   std::to_string(c.played) + " matches, more than the season's 34 matchdays");
     } else {
       EXPECT_EQ(run.mode, platform::DisplayMode::Graphics) << run.errorText;
     }

@@ -36,6 +36,8 @@ ProgramEnd RunProgramToEnd() {
   } catch (const platform::WindowClosed&) {
     // Closing the window leaves like ESC on the main menu: nothing is pending.
     return {Way::WindowClosed, 0, ""};
+  } catch (const platform::DisplayLeft&) {
+    return {Way::DisplayLeft, 0, ""};
   } catch (const platform::DisplayError& error) {
     return {Way::DisplayError, 2, std::string("tabellon: ") + error.what()};
   } catch (const std::exception& error) {

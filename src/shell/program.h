@@ -16,6 +16,7 @@ struct ProgramEnd {
     Exit,           // ExitProgram: ESC on the menu, a start-up failure
     RunTimeError,   // a record file failed: its classic error number
     WindowClosed,   // the window was closed: 0, as ESC on the menu
+    DisplayLeft,    // ESC or q on the terminal's too-small notice: 0, as ESC on the menu
     DisplayError,   // the display's own input or output failed: 2
     InternalError,  // any other exception: 70
   };

@@ -51,6 +51,7 @@ TEST(ProgramEnd, EveryWayOutGivesItsStatusAndLine) {
       {"run-time error", [] { throw platform::RunTimeError(101, "SaveStandings", "No space left on device"); },
        Way::RunTimeError, 101, platform::RunTimeError(101, "SaveStandings", "No space left on device").what()},
       {"window closed", [] { throw platform::WindowClosed{}; }, Way::WindowClosed, 0, ""},
+      {"too-small notice left", [] { throw platform::DisplayLeft{}; }, Way::DisplayLeft, 0, ""},
       {"display error", [] { throw platform::DisplayError("key script line 2: unknown key NOPE"); }, Way::DisplayError,
        2, "tabellon: key script line 2: unknown key NOPE"},
       {"internal error", [] { throw std::logic_error("a broken promise"); }, Way::InternalError, 70,

@@ -1,6 +1,7 @@
 #include "entry/field_editor.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "shell/extended_key.h"
@@ -8,7 +9,9 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/store_operations.h"
+#include "toolkit/club_completion.h"
 #include "toolkit/conversions.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -104,6 +107,7 @@ void OnLetter(Field& f, char key) {
   switch (f.mode) {
     case kMatchMode:
       if (BeginsSomeTeamName(f.buffer + key)) Accept(f, key);
+      else toolkit::ExplainRefusal("nessuna squadra comincia con " + f.buffer + key);
       break;
     case kScoreMode:
       if ((key == 'N' && f.count == 0) || (key == 'D' && f.buffer == "N-")) Accept(f, key);
@@ -148,6 +152,43 @@ void OnSeparator(Field& f) {
   }
 }
 
+std::vector<std::string> Clubs() {
+  const store::Championship& c = championship;
+  return {c.TeamNames.begin() + 1, c.TeamNames.begin() + 1 + c.TeamCount};
+}
+
+// The clubs placed in the other matches of the day, and the home club of this one once it is typed.
+std::vector<std::string> UsedClubs() {
+  const store::Championship& c = championship;
+  std::vector<std::string> used;
+  for (int k = 1; k <= 2 * c.MatchesPerDay; ++k) {
+    if (k != c.CurrentMatch + c.MatchesPerDay) used.push_back(c.DayTeams[k]);
+  }
+  return used;
+}
+
+// The names of the fitting clubs, as many as the hint line holds.
+std::string FittingList(const std::vector<std::string>& fitting) {
+  std::string list;
+  for (const std::string& club : fitting) {
+    const std::string more = (list.empty() ? "" : "  ") + club;
+    if (list.size() + more.size() > 76) return list + "  ...";
+    list += more;
+  }
+  return list;
+}
+
+// Tab in the match field: the typed beginning is completed as far as the free
+// clubs agree, each letter as if typed; nothing fits, nothing changes.
+void OnTab(Field& f) {
+  if (f.mode != kMatchMode) return;
+  const toolkit::ClubCompletion completion = toolkit::CompleteClub(f.buffer, Clubs(), UsedClubs());
+  for (std::size_t i = f.buffer.size(); i < completion.text.size();) Accept(f, completion.text[i++]);
+  if (completion.fitting.size() > 1) toolkit::ExplainRefusal(FittingList(completion.fitting));
+  if (completion.fitting.empty() && !f.buffer.empty())
+    toolkit::ExplainRefusal("nessuna squadra libera comincia con " + f.buffer);
+}
+
 void OnBackspace(Field& f) {
   if (f.count == 0) return;
   if (!f.buffer.empty()) f.buffer.pop_back();
@@ -185,6 +226,37 @@ bool Acceptable(Field& f) {
   }
 }
 
+// Why the entry was refused, for the hint line.
+std::string RefusalReason(const Field& f) {
+  store::Championship& c = championship;
+  switch (f.mode) {
+    case kMatchMode: {
+      if (HomeTeam().empty() && f.buffer.empty()) return "scrivi la partita come CASA-OSPITE";
+      if (HomeTeam().empty()) {
+        if (IsTeamName(f.buffer)) return "manca la squadra ospite: scrivi - e il suo nome";
+        return f.buffer + " non e` una squadra: TAB completa il nome";
+      }
+      if (AwayTeam().empty()) {
+        if (f.buffer.empty()) return "manca la squadra ospite dopo il -";
+        return f.buffer + " non e` una squadra: TAB completa il nome";
+      }
+      if (HomeTeam() == AwayTeam()) return HomeTeam() + " non puo` giocare contro se stessa";
+      const std::string& twice = Occurrences(c.DayTeams, HomeTeam()) >= 2 ? HomeTeam() : AwayTeam();
+      return twice + " e` gia` in questa giornata";
+    }
+    case kScoreMode: return "scrivi il risultato come 2-1, o N-D se non giocata";
+    case kSeasonMode: {
+      const std::string& first = f.separator ? f.firstPart : f.buffer;
+      if (first.size() == 4) return "scrivi la stagione come " + first + "-" + toolkit::IntToStr(toolkit::StrToInt(first) + 1);
+      return "scrivi la stagione come 2026-2027";
+    }
+    case kNameMode:
+      if (f.buffer.empty()) return "scrivi il nome della squadra";
+      return f.buffer + " e` gia` tra le squadre";
+    default: return "";
+  }
+}
+
 std::string EnteredText(const Field& f) {
   if (f.mode == kMatchMode) return HomeTeam() + "-" + AwayTeam();
   if (f.mode == kSeasonMode) return f.firstPart + "-" + f.secondPart;
@@ -212,8 +284,9 @@ std::string EnteredText(const Field& f) {
 }
 
 // The next key for the field; extended keys go to the extended-key reader (F1: help).
-char ReadFieldKey() {
-  while (shell::ReadKey() == platform::keys::kExtended) shell::ReadExtendedKey();
+char ReadFieldKey(int mode) {
+  const shell::Question question = mode == kNumberMode ? shell::Question::Number : shell::Question::OfTopic;
+  while (shell::ReadKey(question) == platform::keys::kExtended) shell::ReadExtendedKey();
   return toolkit::UpperKey(static_cast<char>(screenContext.Key));
 }
 
@@ -225,16 +298,18 @@ std::string FieldEditor(int column, int row, int mode) {
     StartAttempt(f);
     for (;;) {
       toolkit::WriteAt(f.column + f.count, f.row, std::string(1, toolkit::kFullBlock));
-      const char key = ReadFieldKey();
+      const char key = ReadFieldKey(f.mode);
       if (key == platform::keys::kEscape) AbandonScreen();
       if (key == platform::keys::kEnter) break;
       if (key == platform::keys::kBackspace) OnBackspace(f);
       else if (IsLetterClass(key)) OnLetter(f, key);
       else if (IsDigit(key)) OnDigit(f, key);
       else if (key == '-') OnSeparator(f);
+      else if (key == platform::keys::kTab) OnTab(f);
     }
     toolkit::BlankRun(f.column + f.count, f.row, 1);
     if (Acceptable(f)) break;
+    toolkit::ExplainRefusal(RefusalReason(f));
     if (mode == kSeasonMode) toolkit::Tone(toolkit::kLowTone);
   }
   const std::string text = EnteredText(f);

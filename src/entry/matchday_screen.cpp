@@ -14,6 +14,7 @@
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -59,8 +60,8 @@ void RefusalPause() {
 
 // A key at a yes/no question that has no help: an extended key is swallowed
 // with its second code, so that it never answers (Del's second code is "S").
-uint8_t ReadAnswerKey() {
-  const uint8_t key = shell::ReadKey();
+uint8_t ReadAnswerKey(shell::Question question) {
+  const uint8_t key = shell::ReadKey(question);
   if (key == platform::keys::kExtended) shell::ReadKey();
   return key;
 }
@@ -143,12 +144,16 @@ void ChooseResultsDay(int mode) {
     if (mode == kResultsEntry) refused = stored;
     else refused = inRange && !stored;
     if (refused) {
+      const std::string day = "giornata " + IntToStr(c.CurrentDay);
+      toolkit::ExplainRefusal(mode == kResultsEntry ? day + " gia` inserita: per cambiarla usa la voce 6"
+                                                    : day + " senza risultati: per inserirli usa la voce 3");
       WriteAt(6, 9, mode == kResultsEntry ? "I RISULTATI DI QUESTA GIORNATA SONO STATI GIA` INSERITI"
                                           : "LE GARE DI QUESTA GIORNATA NON SONO STATE ANCORA GIOCATE");
       RefusalPause();
       toolkit::BlankRun(column, 6, 9);
       toolkit::BlankRun(6, 9, 60);
     } else if (c.CurrentDay > LastDay()) {
+      toolkit::ExplainRefusal("nessuna giornata oltre la " + IntToStr(LastDay()));
       toolkit::Tone(toolkit::kLowTone);
       toolkit::BlankRun(column, 6, 10);
     }
@@ -230,7 +235,7 @@ int Confirm() {
   toolkit::Frame(2, 21, 22, 24, 1);
   WriteAt(4, 23, "CONFERMI ? (S/N)");
   for (;;) {
-    const uint8_t key = ReadAnswerKey();
+    const uint8_t key = ReadAnswerKey(shell::Question::Confirmation);
     championship.LastAnswer = static_cast<char>(key);
     if (key == platform::keys::kEscape) {
       screenContext.NextDayChain = false;
@@ -286,7 +291,7 @@ void AfterCalendarStored() {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
     WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
     for (;;) {
-      const uint8_t key = ReadAnswerKey();
+      const uint8_t key = ReadAnswerKey(shell::Question::NextMatchday);
       if (IsYes(key)) {
         ++c.CurrentDay;
         screenContext.NextDayChain = true;

@@ -13,6 +13,7 @@
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "toolkit/conversions.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -52,7 +53,10 @@ int AskFirstShownDay() {
     day = toolkit::StrToInt(entry::FieldEditor(58, 6, entry::kNumberMode));
     if (day == 0) shell::ShowMainMenu();
     if (day == LastDay()) day = LastPage();
-    if (day < 1 || day > LastDay()) toolkit::Tone(toolkit::kLowTone);
+    if (day < 1 || day > LastDay()) {
+      toolkit::ExplainRefusal("nessuna giornata oltre la " + toolkit::IntToStr(LastDay()));
+      toolkit::Tone(toolkit::kLowTone);
+    }
   }
   return day;
 }

@@ -6,6 +6,7 @@
 #include "shell/screen_context.h"
 #include "shell/startup.h"
 #include "store/championship.h"
+#include "toolkit/hint_line.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ void RunProgram() {
 void ResetProgramState() {
   store::ResetChampionship();
   ResetScreenContext();
+  toolkit::ResetHintLine();
 }
 
 }  // namespace shell

@@ -61,21 +61,29 @@ std::size_t HeadlessDisplay::keysLeft() const {
   return n;
 }
 
+// A change of the hint line alone makes a snapshot too, but writes only its .hint
+// file: the grid's dumps stay one for each change of the grid.
 void HeadlessDisplay::takeSnapshot() {
-  if (screen_.revision() == snapshotRevision_) return;
+  const bool screenChanged = screen_.revision() != snapshotRevision_;
+  if (!screenChanged && screen_.hint.revision() == snapshotHintRevision_) return;
   snapshotRevision_ = screen_.revision();
-  Snapshot shot{screen_.mode(), {}, {}};
+  snapshotHintRevision_ = screen_.hint.revision();
+  Snapshot shot{screen_.mode(), {}, {}, HintToUtf8(screen_.hint)};
   if (shot.mode == DisplayMode::Text) shot.text = ScreenToUtf8(screen_.text);
   else shot.pixels = SnapshotPixels(screen_.pixels);
   if (!dumpDir_.empty()) {
     char name[32];
-    std::snprintf(name, sizeof name, "/%04d.%s", ++dumpCount_, shot.mode == DisplayMode::Text ? "txt" : "png");
-    std::string path = dumpDir_ + name;
-    if (shot.mode == DisplayMode::Text) {
-      std::ofstream out(path, std::ios::binary);
+    std::snprintf(name, sizeof name, "/%04d.", ++dumpCount_);
+    const std::string path = dumpDir_ + name;
+    if (screenChanged && shot.mode == DisplayMode::Text) {
+      std::ofstream out(path + "txt", std::ios::binary);
       out << shot.text;
-    } else {
-      WriteFramebufferPng(shot.pixels, path);
+    } else if (screenChanged) {
+      WriteFramebufferPng(shot.pixels, path + "png");
+    }
+    if (!shot.hint.empty()) {
+      std::ofstream out(path + "hint", std::ios::binary);
+      out << shot.hint << "\n";
     }
   }
   snapshots_.push_back(std::move(shot));

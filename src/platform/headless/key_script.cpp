@@ -63,6 +63,7 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
     if (token == "ESC") AddKey(steps, keys::kEscape);
     else if (token == "ENTER") AddKey(steps, keys::kEnter);
     else if (token == "BS") AddKey(steps, keys::kBackspace);
+    else if (token == "TAB") AddKey(steps, keys::kTab);
     else if (token == "F1") AddExtended(steps, keys::kF1);
     else if (token == "UP") AddExtended(steps, keys::kUp);
     else if (token == "DOWN") AddExtended(steps, keys::kDown);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace bench {
 
@@ -19,7 +19,7 @@ std::vector<std::string> ReturnLegOrder(const std::vector<SeasonMatch>& firstLeg
   std::vector<std::string> texts;
   for (const SeasonMatch& m : firstLeg) texts.push_back(m.away + "-" + m.home);
   std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
-    return toolkit::AlphaKey(a) < toolkit::AlphaKey(b);
+    return conversions::AlphaKey(a) < conversions::AlphaKey(b);
   });
   return texts;
 }

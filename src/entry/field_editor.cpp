@@ -8,9 +8,10 @@
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
+#include "conversions/conversions.h"
 #include "toolkit/club_completion.h"
-#include "toolkit/conversions.h"
 #include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
@@ -218,7 +219,9 @@ bool Acceptable(Field& f) {
     case kSeasonMode:
       if (!f.firstPart.empty() && f.buffer != f.firstPart) f.secondPart = f.buffer;
       return !f.firstPart.empty() && !f.secondPart.empty() && f.count == 9 &&
-             toolkit::StrToInt(f.secondPart) == toolkit::StrToInt(f.firstPart) + 1;
+             conversions::StrToInt(f.secondPart) == conversions::StrToInt(f.firstPart) + 1 &&
+             // fidelity: a season whose code would be read back as another century is refused.
+             store::SeasonYearNameable(conversions::StrToInt(f.firstPart), store::TodaysSeasonYear());
     case kNameMode:
       c.NewTeamNames[c.CurrentTeam] = f.buffer;
       return Occurrences(c.NewTeamNames, f.buffer) < 2;
@@ -247,7 +250,7 @@ std::string RefusalReason(const Field& f) {
     case kScoreMode: return "scrivi il risultato come 2-1, o N-D se non giocata";
     case kSeasonMode: {
       const std::string& first = f.separator ? f.firstPart : f.buffer;
-      if (first.size() == 4) return "scrivi la stagione come " + first + "-" + toolkit::IntToStr(toolkit::StrToInt(first) + 1);
+      if (first.size() == 4) return "scrivi la stagione come " + first + "-" + conversions::IntToStr(conversions::StrToInt(first) + 1);
       return "scrivi la stagione come 2026-2027";
     }
     case kNameMode:
@@ -268,7 +271,7 @@ std::string EnteredText(const Field& f) {
 [[noreturn]] void AbandonScreen() {
   store::Championship& c = championship;
   screenContext.NextDayChain = false;
-  c.SeasonCode = toolkit::LeftStr(c.SeasonLabel, 2) + toolkit::RightStr(c.SeasonLabel, 2);
+  c.SeasonCode = conversions::LeftStr(c.SeasonLabel, 2) + conversions::RightStr(c.SeasonLabel, 2);
   if (screenContext.MatchChoicePrompt) {
     store::CloseFixturesFile();
     screenContext.MatchChoicePrompt = false;
@@ -287,7 +290,7 @@ std::string EnteredText(const Field& f) {
 char ReadFieldKey(int mode) {
   const shell::Question question = mode == kNumberMode ? shell::Question::Number : shell::Question::OfTopic;
   while (shell::ReadKey(question) == platform::keys::kExtended) shell::ReadExtendedKey();
-  return toolkit::UpperKey(static_cast<char>(screenContext.Key));
+  return conversions::UpperKey(static_cast<char>(screenContext.Key));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
@@ -25,7 +25,7 @@ namespace {
 using shell::ScreenContext;
 using shell::screenContext;
 using store::championship;
-using toolkit::IntToStr;
+using conversions::IntToStr;
 using toolkit::WriteAt;
 
 const char* Title(int mode) {
@@ -137,7 +137,7 @@ void ChooseResultsDay(int mode) {
     refused = false;
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
-    c.CurrentDay = toolkit::StrToInt(FieldEditor(column, 6, kNumberMode));
+    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, kNumberMode));
     if (c.CurrentDay == 0) shell::ShowMainMenu();
     const bool inRange = c.CurrentDay >= 1 && c.CurrentDay <= LastDay();
     const bool stored = inRange && ResultsStored();
@@ -178,14 +178,14 @@ void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
     screenContext.MatchField = true;
-    fixture.MatchText = toolkit::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
   screenContext.MatchField = false;
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
   screenContext.ScoreField = true;
-  fixture.Result = toolkit::LeftStr(FieldEditor(49, 5, kScoreMode), store::kResultCapacity);
+  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, kScoreMode), store::kResultCapacity);
   screenContext.ScoreField = false;
 }
 
@@ -199,7 +199,7 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
       screenContext.MatchField = true;
-      fixture.MatchText = toolkit::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
@@ -210,7 +210,7 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
   fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
   std::string row = IntToStr(m) + ") " + fixture.MatchText;
   if (mode != kCalendarEntry) row += fixture.Result;
-  WriteAt(4 - toolkit::DigitCount(m), m + 9, row);
+  WriteAt(4 - conversions::DigitCount(m), m + 9, row);
 }
 
 // "N" at the confirmation: which match to type again.
@@ -221,7 +221,7 @@ int ChooseMatch() {
     toolkit::Frame(28, perDay + 62, 22, 24, 1);
     screenContext.MatchChoicePrompt = true;
     WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
-    match = toolkit::StrToInt(FieldEditor(perDay + 58, 23, kNumberMode));
+    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, kNumberMode));
     screenContext.MatchChoicePrompt = false;
   }
   for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);

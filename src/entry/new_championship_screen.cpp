@@ -9,8 +9,9 @@
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace entry {
@@ -40,13 +41,37 @@ std::string AskSeason() {
   return FieldEditor(63, 6, kSeasonMode);
 }
 
+// The club count of the championship in use, put back when the screen is left
+// before the new championship is created (ESC unwinds through it).
+class LoadedClubCount {
+ public:
+  LoadedClubCount() : teamCount_(championship.TeamCount), matchesPerDay_(championship.MatchesPerDay) {}
+  ~LoadedClubCount() {
+    if (kept_) return;
+    championship.TeamCount = teamCount_;
+    championship.MatchesPerDay = matchesPerDay_;
+  }
+  LoadedClubCount(const LoadedClubCount&) = delete;
+  LoadedClubCount& operator=(const LoadedClubCount&) = delete;
+  void Replaced() { kept_ = true; }
+
+ private:
+  int teamCount_;
+  int matchesPerDay_;
+  bool kept_ = false;
+};
+
 // SeasonCode names the season being created from here on; ESC puts it back from SeasonLabel.
+// The new championship has as many clubs as the real league of that season.
 std::string SwitchToNewSeason(const std::string& season) {
   store::Championship& c = championship;
   toolkit::ClearScreen();
-  for (int k = 1; k <= c.TeamCount; ++k) c.NewTeamNames[k].clear();
-  c.SeasonCode = season.substr(2, 2) + toolkit::RightStr(season, 2);
-  return toolkit::LeftStr(c.SeasonCode, 2) + "/" + toolkit::RightStr(c.SeasonCode, 2);
+  // fidelity: the club count comes from the season typed, not from the championship in use.
+  c.TeamCount = store::ClubCountOfSeason(c.SerieIndex, conversions::StrToInt(conversions::LeftStr(season, 4)));
+  c.MatchesPerDay = c.TeamCount / 2;
+  for (int k = 1; k <= store::kMaxTeams; ++k) c.NewTeamNames[k].clear();
+  c.SeasonCode = season.substr(2, 2) + conversions::RightStr(season, 2);
+  return conversions::LeftStr(c.SeasonCode, 2) + "/" + conversions::RightStr(c.SeasonCode, 2);
 }
 
 void DrawNamesScreen(const std::string& newLabel) {
@@ -66,12 +91,12 @@ void DrawNamesScreen(const std::string& newLabel) {
 int ListRow(int t) { return 9 + (t + 1) / 2; }
 
 void ListName(int t) {
-  const int column = (t % 2 == 1 ? 8 : 52) - toolkit::DigitCount(t);
-  WriteAt(column, ListRow(t), toolkit::IntToStr(t) + ") " + championship.NewTeamNames[t]);
+  const int column = (t % 2 == 1 ? 8 : 52) - conversions::DigitCount(t);
+  WriteAt(column, ListRow(t), conversions::IntToStr(t) + ") " + championship.NewTeamNames[t]);
 }
 
 void BlankListedName(int t) {
-  const int column = (t % 2 == 1 ? 11 : 55) - toolkit::DigitCount(t - 1);
+  const int column = (t % 2 == 1 ? 11 : 55) - conversions::DigitCount(t - 1);
   toolkit::BlankRun(column, ListRow(t), 14);
 }
 
@@ -82,7 +107,7 @@ void EnterNames(int first) {
     toolkit::Frame(3, 35, 6, 8, 1);
     toolkit::ColumnSeparator(18, 6);
     WriteAt(20, 7, std::string(1, toolkit::kRightTriangle));
-    WriteAt(5, 7, "SQUADRA N." + toolkit::IntToStr(c.CurrentTeam));
+    WriteAt(5, 7, "SQUADRA N." + conversions::IntToStr(c.CurrentTeam));
     // An empty name is accepted only when all the others are filled; it is never kept.
     while (c.NewTeamNames[c.CurrentTeam].empty()) c.NewTeamNames[c.CurrentTeam] = FieldEditor(21, 7, kNameMode);
     ListName(c.CurrentTeam);
@@ -100,8 +125,8 @@ int AskClubToCorrect() {
   store::Championship& c = championship;
   for (;;) {
     toolkit::Frame(30, 75, QuestionRow() - 1, QuestionRow() + 1, 1);
-    WriteAt(32, QuestionRow(), "QUALE SQUADRA VUOI CORREGGERE (1-" + toolkit::IntToStr(c.TeamCount) + ") ? ");
-    const int t = toolkit::StrToInt(FieldEditor(71, QuestionRow(), kNumberMode));
+    WriteAt(32, QuestionRow(), "QUALE SQUADRA VUOI CORREGGERE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
+    const int t = conversions::StrToInt(FieldEditor(71, QuestionRow(), kNumberMode));
     if (t >= 1 && t <= c.TeamCount) return t;
   }
 }
@@ -119,7 +144,7 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
       continue;
     }
     if (key == platform::keys::kEscape) {
-      c.SeasonCode = toolkit::LeftStr(c.SeasonLabel, 2) + toolkit::RightStr(c.SeasonLabel, 2);
+      c.SeasonCode = conversions::LeftStr(c.SeasonLabel, 2) + conversions::RightStr(c.SeasonLabel, 2);
       shell::ShowMainMenu();
     }
     if (key == 'S' || key == 's') {
@@ -139,7 +164,7 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
 // A counting placement on AlphaKey; names of equal key keep their typing order.
 void SortNewNames() {
   store::Championship& c = championship;
-  for (int i = 1; i <= c.TeamCount; ++i) c.SortKeys[i] = toolkit::AlphaKey(c.NewTeamNames[i]);
+  for (int i = 1; i <= c.TeamCount; ++i) c.SortKeys[i] = conversions::AlphaKey(c.NewTeamNames[i]);
   for (int i = 1; i <= c.TeamCount; ++i) {
     int r = 0;
     int t = 0;
@@ -158,7 +183,7 @@ void SortNewNames() {
 void CreateNewChampionship() {
   store::Championship& c = championship;
   SortNewNames();
-  for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = toolkit::LeftStr(c.SortedTexts[k], store::kNameCapacity);
+  for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(c.SortedTexts[k], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
   // without a trace: the replaced pair stays beside the new one as NAME.bak.
   if (store::StandingsFileExists(c.SeasonCode)) {
@@ -177,10 +202,12 @@ void NewChampionshipScreen() {
   c.LastAnswer = 0;
   shell::ActivateTopic(&shell::ScreenContext::NewSeasonPrompt);
 
+  LoadedClubCount loaded;
   const std::string newLabel = SwitchToNewSeason(AskSeason());
   DrawNamesScreen(newLabel);
   for (int first = 1; first != 0; first = ConfirmOrChooseCorrection(newLabel)) EnterNames(first);
 
+  loaded.Replaced();
   CreateNewChampionship();
   shell::ShowMainMenu();
 }

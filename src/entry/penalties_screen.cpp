@@ -9,7 +9,7 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace entry {
@@ -47,9 +47,9 @@ void ListClub(int club) {
   const bool left = club <= c.MatchesPerDay;
   const int row = left ? club + 10 : club - c.MatchesPerDay + 10;
   const store::StandingRecord& team = c.Teams[club];
-  WriteAt((left ? 8 : 50) - toolkit::DigitCount(club), row, toolkit::IntToStr(club) + ") " + team.Name);
+  WriteAt((left ? 8 : 50) - conversions::DigitCount(club), row, conversions::IntToStr(club) + ") " + team.Name);
   const int p = team.Penalty;
-  WriteAt((left ? 25 : 66) - toolkit::DigitCount(p), row, " " + toolkit::IntToStr(p) + (p == 1 ? " PUNTO " : " PUNTI "));
+  WriteAt((left ? 25 : 66) - conversions::DigitCount(p), row, " " + conversions::IntToStr(p) + (p == 1 ? " PUNTO " : " PUNTI "));
 }
 
 void AskPenalty(int club) {
@@ -59,14 +59,14 @@ void AskPenalty(int club) {
   toolkit::ColumnSeparator(32, 4);
   toolkit::ColumnSeparator(44, 4);
   WriteAt(18, 5, std::string(1, toolkit::kRightTriangle));
-  WriteAt(4, 5, "SQUADRA N." + toolkit::IntToStr(club));
+  WriteAt(4, 5, "SQUADRA N." + conversions::IntToStr(club));
   WriteAt(34, 5, "PENALITA`");
   WriteAt(19, 5, team.Name);
   WriteAt(46, 5, std::string(1, toolkit::kRightTriangle));
   const int oldPenalty = team.Penalty;
-  const int newPenalty = toolkit::StrToInt(FieldEditor(47, 5, kNumberMode));
+  const int newPenalty = conversions::StrToInt(FieldEditor(47, 5, kNumberMode));
   team.Penalty = static_cast<int16_t>(newPenalty);
-  if (newPenalty == 0) WriteAt(47, 5, toolkit::IntToStr(newPenalty));
+  if (newPenalty == 0) WriteAt(47, 5, conversions::IntToStr(newPenalty));
   // Points are kept net of the penalty: only the difference moves them.
   team.Points = static_cast<int16_t>(team.Points + oldPenalty - newPenalty);
   screenContext.PenaltiesChanged = true;
@@ -103,8 +103,8 @@ int AskClub() {
   store::Championship& c = championship;
   for (;;) {
     toolkit::Frame(28, 77, QuestionRow() - 1, QuestionRow() + 1, 1);
-    WriteAt(30, QuestionRow(), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + toolkit::IntToStr(c.TeamCount) + ") ? ");
-    const int club = toolkit::StrToInt(FieldEditor(73, QuestionRow(), kNumberMode));
+    WriteAt(30, QuestionRow(), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
+    const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), kNumberMode));
     if (club == 0) LeaveScreen();
     if (club >= 1 && club <= c.TeamCount) return club;
   }

@@ -5,7 +5,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace entry {
 
@@ -40,7 +40,7 @@ void GenerateReturnLeg() {
   const int n = c.MatchesPerDay;
   for (int m = 1; m <= n; ++m) {
     c.DayFixtures[m].MatchText = c.DayTeams[m + n] + "-" + c.DayTeams[m];
-    c.SortKeys[m] = toolkit::AlphaKey(c.DayFixtures[m].MatchText);
+    c.SortKeys[m] = conversions::AlphaKey(c.DayFixtures[m].MatchText);
   }
   SortReturnMatches();
 
@@ -51,7 +51,7 @@ void GenerateReturnLeg() {
   if (ownFile) store::OpenFixturesFile("GenerateReturnLeg");
   for (int j = 1; j <= n; ++j) {
     store::FixtureRecord& fixture = c.DayFixtures[j];
-    fixture.MatchText = toolkit::LeftStr(c.SortedTexts[j] + std::string(21, ' '), store::kMatchTextCapacity);
+    fixture.MatchText = conversions::LeftStr(c.SortedTexts[j] + std::string(21, ' '), store::kMatchTextCapacity);
     fixture.Result = store::kNotPlayed;
     store::WriteFixture(store::FixtureRecordNumber(returnDay, j, n), fixture);
   }

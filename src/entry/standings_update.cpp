@@ -5,7 +5,7 @@
 
 #include "store/championship.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace entry {
 
@@ -81,8 +81,8 @@ void ApplyMatchday() {
 
     StandingRecord& home = c.DayDelta[m];
     StandingRecord& away = c.DayDelta[m + perDay];
-    home = StandingRecord{toolkit::LeftStr(c.DayTeams[m], store::kNameCapacity)};
-    away = StandingRecord{toolkit::LeftStr(c.DayTeams[m + perDay], store::kNameCapacity)};
+    home = StandingRecord{conversions::LeftStr(c.DayTeams[m], store::kNameCapacity)};
+    away = StandingRecord{conversions::LeftStr(c.DayTeams[m + perDay], store::kNameCapacity)};
     if (IsScore(result)) ScoreMatch(c.HomeGoalChar[m], c.AwayGoalChar[m], home, away);
   }
 
@@ -102,7 +102,7 @@ void RebuildStandings() {
   store::Championship& c = championship;
   for (int i = 1; i <= c.TeamCount; ++i) {
     StandingRecord& team = c.Teams[i];
-    team = StandingRecord{toolkit::LeftStr(c.TeamNames[i], store::kNameCapacity), 0, 0, 0, 0, 0, 0, 0,
+    team = StandingRecord{conversions::LeftStr(c.TeamNames[i], store::kNameCapacity), 0, 0, 0, 0, 0, 0, 0,
                           0, 0, 0, 0, 0, 0, team.Penalty};
   }
   // fidelity: every matchday of the season is replayed, not only 1 to MaxPlayed.

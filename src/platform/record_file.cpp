@@ -1,5 +1,7 @@
 #include "platform/record_file.h"
 
+#include <dirent.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -7,8 +9,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <utility>
+
+#include "platform/folder_lock.h"
 
 namespace platform {
 
@@ -109,52 +114,142 @@ Outcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   return outcome;
 }
 
-std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
-
 // fidelity: a file is never rewritten in place: the new bytes go to a temporary file
 // beside it, flushed to disk, and only then renamed over it (CommitReplacement), so a
 // crash or a write error leaves the old file whole.
-// Writes bytes to the temporary file beside path and flushes it to disk; path is not touched.
-Outcome PrepareReplacement(const std::string& path, const std::vector<uint8_t>& bytes) {
-  mode_t mode = 0666;
-  bool existed = false;
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return {kAccessDenied, "create: it is a folder, not a data file"};
-    // Renaming over a read-only file would succeed: refuse it, as rewriting it in place would be refused.
-    if (::access(path.c_str(), W_OK) != 0) return Failed(WriteErrorCode(errno), "create", errno);
-    mode = info.st_mode & 07777;
-    existed = true;
-  } else if (errno != ENOENT) {
-    return Failed(WriteErrorCode(errno), "create", errno);
+// The temporary file has no name while it is written (O_TMPFILE) where the file system
+// allows it; it is linked into the folder under a name of this process's own
+// (NAME.tmp.PID, which no other living process uses) only to be renamed over NAME.
+std::string TemporaryOf(const std::string& path) { return path + ".tmp." + std::to_string(::getpid()); }
+
+std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool& NamedTemporariesOnly() {
+  static bool named = false;
+  return named;
+}
+
+// Write protection as the file's mode bits say it, for the class the process is in
+// (owner, group, others); for root, whom no permission check stops, a file no one may
+// write is write-protected.
+bool WriteProtected(const struct stat& info) {
+  const uid_t user = ::geteuid();
+  if (user == 0) return (info.st_mode & 0222) == 0;
+  if (user == info.st_uid) return (info.st_mode & S_IWUSR) == 0;
+  bool inGroup = ::getegid() == info.st_gid;
+  const int count = ::getgroups(0, nullptr);
+  if (!inGroup && count > 0) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    for (int k = 0; k < got; ++k) inGroup |= groups[static_cast<std::size_t>(k)] == info.st_gid;
   }
-  const std::string temporary = TemporaryOf(path);
-  // Over a file-size limit the write must fail with EFBIG (a write error the program
-  // reports) rather than kill the process with SIGXFSZ.
-  static std::once_flag ignoreFileSizeSignal;
-  std::call_once(ignoreFileSizeSignal, [] { ::signal(SIGXFSZ, SIG_IGN); });
-  // A temporary left by a crash goes first; O_EXCL then never writes through a planted link.
-  ::unlink(temporary.c_str());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return Failed(WriteErrorCode(errno), "create", errno);
-  // The new file keeps the permissions of the one it replaces.
-  if (existed) (void)::fchmod(fd, mode);
-  Outcome outcome;
+  return (info.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) == 0;
+}
+
+// What stands at a temporary file's name that keeps it from being used.
+Outcome Obstructed(const std::string& temporary) {
+  struct stat info;
+  if (::lstat(temporary.c_str(), &info) != 0) return Failed(kDiskWriteError, "temporary file " + BaseName(temporary), errno);
+  const char* what = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a link" : "a device or other special file";
+  return {kAccessDenied, "temporary file " + BaseName(temporary) + ": " + what + " stands at its name"};
+}
+
+// Makes room at this process's temporary name: a regular file there was left by a
+// process that had the same id and is gone (a living one has another id), so it goes.
+Outcome ClearTemporaryName(const std::string& temporary) {
+  struct stat info;
+  if (::lstat(temporary.c_str(), &info) != 0) return {};
+  if (!S_ISREG(info.st_mode)) return Obstructed(temporary);
+  if (::unlink(temporary.c_str()) != 0) return Failed(WriteErrorCode(errno), "temporary file " + BaseName(temporary), errno);
+  return {};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+Outcome WriteAndFlush(int fd, const std::vector<uint8_t>& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      outcome = Failed(WriteErrorCode(errno), "write", errno);
-      break;
-    }
+    if (n < 0) return Failed(WriteErrorCode(errno), "write", errno);
     done += static_cast<std::size_t>(n);
   }
-  if (outcome.code == 0 && ::fsync(fd) != 0) outcome = Failed(WriteErrorCode(errno), "flush", errno);
+  if (::fsync(fd) != 0) return Failed(WriteErrorCode(errno), "flush", errno);
+  return {};
+}
+
+// The file replaced keeps its owner and group (where the process may give them, as root
+// may) and its permissions: a save by another user, root above all, leaves it as it was.
+void KeepOwnerAndMode(int fd, const struct stat& old) {
+  (void)::fchown(fd, old.st_uid, old.st_gid);
+  (void)::fchmod(fd, old.st_mode & 07777);
+}
+
+// Writes bytes to a new file without a name in path's folder and links it in as
+// temporary. False, with nothing left behind, where the file system or a missing /proc
+// does not allow it: the caller then writes a named temporary file instead.
+bool PrepareUnnamed(const std::string& path, const std::vector<uint8_t>& bytes, const struct stat* old,
+                    const std::string& temporary, Outcome& outcome) {
+  const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  if (old != nullptr) KeepOwnerAndMode(fd, *old);
+  outcome = WriteAndFlush(fd, bytes);
+  if (outcome.code == 0) outcome = ClearTemporaryName(temporary);
+  bool handled = true;
+  bool linked = false;
+  if (outcome.code == 0) {
+    // linkat with AT_EMPTY_PATH needs a capability; the descriptor's /proc link does not.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) linked = true;
+    else if (errno == EEXIST) outcome = Obstructed(temporary);
+    else handled = false;
+  }
+  if (::close(fd) != 0 && outcome.code == 0 && handled) outcome = Failed(WriteErrorCode(errno), "flush", errno);
+  if (outcome.code != 0 && linked) ::unlink(temporary.c_str());
+  return handled;
+}
+
+Outcome PrepareNamed(const std::vector<uint8_t>& bytes, const struct stat* old, const std::string& temporary) {
+  Outcome outcome = ClearTemporaryName(temporary);
+  if (outcome.code != 0) return outcome;
+  // O_EXCL with O_NOFOLLOW: never written through a link planted at the name.
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) return Obstructed(temporary);
+  if (fd < 0) return Failed(WriteErrorCode(errno), "create", errno);
+  if (old != nullptr) KeepOwnerAndMode(fd, *old);
+  outcome = WriteAndFlush(fd, bytes);
   if (::close(fd) != 0 && outcome.code == 0) outcome = Failed(WriteErrorCode(errno), "flush", errno);
-  if (outcome.code != 0) {
-    ::unlink(temporary.c_str());
-  } else {
+  if (outcome.code != 0) ::unlink(temporary.c_str());
+  return outcome;
+}
+
+// Writes bytes to the temporary file of path and flushes it to disk; path is not touched.
+Outcome PrepareReplacement(const std::string& path, const std::vector<uint8_t>& bytes) {
+  struct stat info;
+  const struct stat* old = nullptr;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return {kAccessDenied, "create: it is a folder, not a data file"};
+    if (!S_ISREG(info.st_mode)) return {kAccessDenied, "create: not a regular file"};
+    // fidelity: write protection is the mode bits' (root included): renaming over a
+    // read-only file would succeed, so it is refused as rewriting it in place would be.
+    if (WriteProtected(info)) return {kAccessDenied, "create: Permission denied (the file is write-protected)"};
+    old = &info;
+  } else if (errno != ENOENT) {
+    return Failed(WriteErrorCode(errno), "create", errno);
+  }
+  // Over a file-size limit the write must fail with EFBIG (a write error the program
+  // reports) rather than kill the process with SIGXFSZ.
+  static std::once_flag ignoreFileSizeSignal;
+  std::call_once(ignoreFileSizeSignal, [] { ::signal(SIGXFSZ, SIG_IGN); });
+  const std::string temporary = TemporaryOf(path);
+  Outcome outcome;
+  if (NamedTemporariesOnly() || !PrepareUnnamed(path, bytes, old, temporary, outcome)) {
+    outcome = PrepareNamed(bytes, old, temporary);
+  }
+  if (outcome.code == 0) {
     ++Tally().files;
     Tally().bytes += bytes.size();
   }
@@ -172,6 +267,9 @@ Outcome CommitReplacement(const std::string& path) {
   return {};
 }
 
+// Removes a prepared temporary file that is not to be put in place.
+void DiscardReplacement(const std::string& path) { ::unlink(TemporaryOf(path).c_str()); }
+
 // Makes the renames themselves durable.
 void FlushDataDirectory() {
   int dir = ::open(DataDirectoryStorage().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -180,6 +278,43 @@ void FlushDataDirectory() {
     ::close(dir);
     ++Tally().folderFlushes;
   }
+}
+
+// One file to put in place: its path, its new bytes, and how its failure is raised.
+struct Replacement {
+  std::string path;
+  const std::vector<uint8_t>* bytes;
+  std::function<void(const Outcome&)> fail;  // throws
+};
+
+// Puts every file in place as one change: all are written to their temporary files and
+// flushed before any is renamed, so that a failure to write any of them leaves all the
+// old files as they were; the renames then follow one straight after the other.
+void ReplaceTogether(const std::vector<Replacement>& files, const std::string& place) {
+  if (files.empty()) return;
+  for (std::size_t prepared = 0; prepared < files.size(); ++prepared) {
+    const Outcome outcome = PrepareReplacement(files[prepared].path, *files[prepared].bytes);
+    if (outcome.code != 0) {
+      for (std::size_t k = 0; k < prepared; ++k) DiscardReplacement(files[k].path);
+      files[prepared].fail(outcome);
+    }
+  }
+  // Checked once the files are prepared, so that a folder where nothing can be written
+  // is reported with the data file's own error.
+  try {
+    RequireFolderLock(place);
+  } catch (...) {
+    for (const Replacement& file : files) DiscardReplacement(file.path);
+    throw;
+  }
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const Outcome outcome = CommitReplacement(files[k].path);
+    if (outcome.code != 0) {
+      for (std::size_t rest = k + 1; rest < files.size(); ++rest) DiscardReplacement(files[rest].path);
+      files[k].fail(outcome);
+    }
+  }
+  FlushDataDirectory();
 }
 
 }  // namespace
@@ -203,17 +338,50 @@ bool RecordFileExists(const std::string& name) {
   return regular;
 }
 
-void KeepBackup(const std::string& name, const std::string& place) {
-  const std::string path = PathOf(name);
-  std::vector<uint8_t> bytes;
-  Outcome outcome = ReadWholeFile(path, bytes);
-  if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) return;
-  if (outcome.code != 0) throw RunTimeError(outcome.code, place, name + ": " + outcome.reason);
-  outcome = PrepareReplacement(path + ".bak", bytes);
-  if (outcome.code == 0) outcome = CommitReplacement(path + ".bak");
-  if (outcome.code != 0) throw RunTimeError(outcome.code, place, name + ".bak: " + outcome.reason);
-  FlushDataDirectory();
+void KeepBackup(const std::string& name, const std::string& place) { KeepBackups({name}, place); }
+
+void KeepBackups(std::initializer_list<std::string> names, const std::string& place) {
+  std::vector<std::vector<uint8_t>> copies(names.size());
+  std::vector<Replacement> backups;
+  std::size_t k = 0;
+  for (const std::string& name : names) {
+    std::vector<uint8_t>& bytes = copies[k++];
+    const Outcome outcome = ReadWholeFile(PathOf(name), bytes);
+    if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) continue;
+    if (outcome.code != 0) throw RunTimeError(outcome.code, place, name + ": " + outcome.reason);
+    backups.push_back({PathOf(name) + ".bak", &bytes, [name, place](const Outcome& failed) {
+                         throw RunTimeError(failed.code, place, name + ".bak: " + failed.reason);
+                       }});
+  }
+  ReplaceTogether(backups, place);
 }
+
+bool IsTemporaryFileName(const std::string& name) {
+  if (!name.starts_with("CLAS") && !name.starts_with("GARE")) return false;
+  const std::size_t at = name.rfind(".tmp");
+  if (at == std::string::npos || at < 5) return false;
+  const std::string rest = name.substr(at + 4);
+  if (rest.empty()) return true;
+  return rest.size() > 1 && rest[0] == '.' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+void RemoveStaleTemporaries() {
+  DIR* folder = ::opendir(DataDirectoryStorage().c_str());
+  if (folder == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    struct stat info;
+    // Only regular files: a folder or a device at such a name is the user's, reported when a save meets it.
+    if (IsTemporaryFileName(name) && ::lstat(PathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      stale.push_back(name);
+    }
+  }
+  ::closedir(folder);
+  for (const std::string& name : stale) ::unlink(PathOf(name).c_str());
+}
+
+void UseNamedTemporaryFiles(bool named) { NamedTemporariesOnly() = named; }
 
 RecordFile::RecordFile(std::string name, std::size_t recordSize, std::string place)
     : name_(std::move(name)), recordSize_(recordSize), place_(std::move(place)) {}
@@ -297,25 +465,12 @@ void CloseTogether(std::initializer_list<RecordFile*> files) {
     if (file->dirty_) changed.push_back(file);
     file->dirty_ = false;
   }
-  std::size_t prepared = 0;
-  for (; prepared < changed.size(); ++prepared) {
-    RecordFile& file = *changed[prepared];
-    Outcome outcome = PrepareReplacement(PathOf(file.name_), file.bytes_);
-    if (outcome.code != 0) {
-      for (std::size_t k = 0; k < prepared; ++k) ::unlink(TemporaryOf(PathOf(changed[k]->name_)).c_str());
-      file.fail(outcome.code, outcome.reason);
-    }
+  std::vector<Replacement> replacements;
+  for (RecordFile* file : changed) {
+    replacements.push_back({PathOf(file->name_), &file->bytes_,
+                            [file](const Outcome& failed) { file->fail(failed.code, failed.reason); }});
   }
-  for (std::size_t k = 0; k < changed.size(); ++k) {
-    Outcome outcome = CommitReplacement(PathOf(changed[k]->name_));
-    if (outcome.code != 0) {
-      for (std::size_t rest = k + 1; rest < changed.size(); ++rest) {
-        ::unlink(TemporaryOf(PathOf(changed[rest]->name_)).c_str());
-      }
-      changed[k]->fail(outcome.code, outcome.reason);
-    }
-  }
-  if (!changed.empty()) FlushDataDirectory();
+  ReplaceTogether(replacements, changed.empty() ? std::string() : changed.front()->place_);
 }
 
 }  // namespace platform

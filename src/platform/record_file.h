@@ -54,6 +54,19 @@ inline constexpr std::size_t kMaxRecordFileBytes = 1 << 20;
 bool RecordFileExists(const std::string& name);
 // Copies NAME to NAME.bak (atomically, replacing an older copy); nothing when NAME is missing.
 void KeepBackup(const std::string& name, const std::string& place);
+// Copies each NAME to NAME.bak as one change: every copy is written and flushed before
+// any replaces its older one, so that a failure leaves every older copy as it was.
+void KeepBackups(std::initializer_list<std::string> names, const std::string& place);
+
+// True for the name of a temporary file a save gives a data file or its backup:
+// NAME.tmp (the name of earlier versions) or NAME.tmp.PID.
+bool IsTemporaryFileName(const std::string& name);
+// Removes the temporary files that saves killed on the way left in the data folder.
+// Only while the folder's writer lock is held, when no other program can be saving.
+void RemoveStaleTemporaries();
+// Saves write their temporary files under a name from the start, as on a file system
+// without unnamed files (O_TMPFILE); tests of that way.
+void UseNamedTemporaryFiles(bool named);
 
 class RecordFile {
  public:

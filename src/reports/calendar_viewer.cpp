@@ -12,7 +12,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
@@ -50,11 +50,11 @@ int AskFirstShownDay() {
   while (day < 1 || day > LastDay()) {
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, "QUALE GIORNATA DI CAMPIONATO DESIDERI VISIONARE ? ");
-    day = toolkit::StrToInt(entry::FieldEditor(58, 6, entry::kNumberMode));
+    day = conversions::StrToInt(entry::FieldEditor(58, 6, entry::kNumberMode));
     if (day == 0) shell::ShowMainMenu();
     if (day == LastDay()) day = LastPage();
     if (day < 1 || day > LastDay()) {
-      toolkit::ExplainRefusal("nessuna giornata oltre la " + toolkit::IntToStr(LastDay()));
+      toolkit::ExplainRefusal("nessuna giornata oltre la " + conversions::IntToStr(LastDay()));
       toolkit::Tone(toolkit::kLowTone);
     }
   }
@@ -76,7 +76,7 @@ void DrawPageFrame() {
 // One half of the page: matchday day with its matches from column offset c.
 void DrawMatchday(int day, int c) {
   store::Championship& ch = championship;
-  WriteAt(8 + c, 6, "GIORNATA DI CAMPIONATO N." + toolkit::IntToStr(day) + " ");
+  WriteAt(8 + c, 6, "GIORNATA DI CAMPIONATO N." + conversions::IntToStr(day) + " ");
   for (int j = 1; j <= ch.MatchesPerDay; ++j) {
     const store::FixtureRecord& match = ch.DayFixtures[j] =
         store::ReadFixture(store::FixtureRecordNumber(day, j, ch.MatchesPerDay));
@@ -84,9 +84,9 @@ void DrawMatchday(int day, int c) {
       WriteAt(7 + c, 9, "DATI NON ANCORA DISPONIBILI");
       continue;
     }
-    std::string line = toolkit::IntToStr(j) + ") " + match.MatchText;
+    std::string line = conversions::IntToStr(j) + ") " + match.MatchText;
     if (match.Result != store::kNotPlayed) line += match.Result;
-    WriteAt(9 + c - toolkit::DigitCount(j), j + 8, line);
+    WriteAt(9 + c - conversions::DigitCount(j), j + 8, line);
   }
 }
 

@@ -4,8 +4,9 @@
 #include "platform/platform.h"
 #include "reports/graph_rise.h"
 #include "store/championship.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/graphics_widgets.h"
 
 namespace reports {
@@ -39,12 +40,12 @@ void DrawAxisLabels() {
   int x = 15;
   for (int i = 1; i <= championship.TeamCount - 1; ++i) {
     x += i == 5 ? 28 : 32;
-    g.outTextXY(x, 458, toolkit::IntToStr(2 * i));
+    g.outTextXY(x, 458, conversions::IntToStr(2 * i));
   }
   int y = 446;
   for (int i = 1; i <= 18; ++i) {
     y -= 24;
-    g.outTextXY(i <= 2 ? 8 : 0, y, toolkit::IntToStr(4 * i));
+    g.outTextXY(i <= 2 ? 8 : 0, y, conversions::IntToStr(4 * i));
   }
 }
 
@@ -91,7 +92,7 @@ void DrawTeam(GraphRequest& request, int t, int winRise) {
   }
   HalfScaleText(GraphicsFont::TriplexScript);
   g.outTextXY(24, 20 * t + 45, team);
-  g.outTextXY(150, 20 * t + 45, toolkit::IntToStr(request.TeamTotal[t]));
+  g.outTextXY(150, 20 * t + 45, conversions::IntToStr(request.TeamTotal[t]));
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void DrawGraphData(GraphRequest& request) {
   DrawGrid();
   DrawButtonsAndHeader(request.GraphKind);
 
-  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode);
+  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode, store::TodaysSeasonYear());
   store::OpenFixturesFile("GraphsScreen");
   for (int t = 1; t <= request.count; ++t) DrawTeam(request, t, winRise);
   store::CloseFixturesFile();

@@ -2,8 +2,9 @@
 
 #include "store/championship.h"
 #include "store/records.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace reports {
 
@@ -30,8 +31,9 @@ void SplitMatchText(const std::string& text, std::string& home, std::string& awa
 
 }  // namespace
 
-int WinRise(const std::string& serieLetter, const std::string& seasonCode) {
-  const int firstYear = 1900 + toolkit::StrToInt(toolkit::LeftStr(seasonCode, 2));
+// fidelity: the first year is read with the century window of today's season, so 26/27 is 2026, not 1926.
+int WinRise(const std::string& serieLetter, const std::string& seasonCode, int todaysSeasonYear) {
+  const int firstYear = store::FirstYearOfSeasonCode(seasonCode, todaysSeasonYear);
   if (serieLetter == "A" && firstYear < 1995) return 2;
   if (serieLetter == "B" && firstYear < 1994) return 2;
   return 3;
@@ -45,10 +47,10 @@ MatchRises RisesOfMatch(const std::string& result, char graphKind, int winRise) 
   // "P" coming after "G".
   if (result == store::kPostponed || result == store::kNotPlayed) return {};
   if (graphKind == kGoalsScoredGraph) {
-    return {toolkit::StrToInt(std::string(1, homeGoals)), toolkit::StrToInt(std::string(1, awayGoals))};
+    return {conversions::StrToInt(std::string(1, homeGoals)), conversions::StrToInt(std::string(1, awayGoals))};
   }
   if (graphKind == kGoalsConcededGraph) {
-    return {toolkit::StrToInt(std::string(1, awayGoals)), toolkit::StrToInt(std::string(1, homeGoals))};
+    return {conversions::StrToInt(std::string(1, awayGoals)), conversions::StrToInt(std::string(1, homeGoals))};
   }
   if (homeGoals == awayGoals) return {1, 1};
   if (homeGoals > awayGoals) return {winRise, 0};

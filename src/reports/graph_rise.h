@@ -14,8 +14,9 @@ inline constexpr char kGoalsConcededGraph = '3';
 
 // The climb of a win in the points graph: 2 in Serie A seasons that begin before
 // 1995 and Serie B seasons that begin before 1994, 3 otherwise. The first year of a
-// season is 1900 plus its first two digits, so 00/01 counts as 1900.
-int WinRise(const std::string& serieLetter, const std::string& seasonCode);
+// season is read from its code with the century window of today's season, which
+// begins in todaysSeasonYear (store/season_code.h).
+int WinRise(const std::string& serieLetter, const std::string& seasonCode, int todaysSeasonYear);
 
 // What one match adds to the lines of its home and away clubs.
 struct MatchRises {

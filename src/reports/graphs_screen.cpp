@@ -14,7 +14,7 @@
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
@@ -50,7 +50,7 @@ int AskTeamCount() {
   while (count < 1 || count > kMaxGraphTeams) {
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, "QUANTE SQUADRE VUOI RAPPRESENTARE (1-8) ? ");
-    count = toolkit::StrToInt(entry::FieldEditor(50, 6, entry::kNumberMode));
+    count = conversions::StrToInt(entry::FieldEditor(50, 6, entry::kNumberMode));
     if (count == 0) shell::ShowMainMenu();
     if (count < 1 || count > kMaxGraphTeams) {
       toolkit::ExplainRefusal("da 1 a 8 squadre");
@@ -87,7 +87,7 @@ int ReadClubLetter(int t) {
       shell::RepaintUnderHelp(t + 1, kClubChoiceRepaint);
       continue;
     }
-    const int number = static_cast<unsigned char>(toolkit::UpperKey(static_cast<char>(key))) - 64;
+    const int number = static_cast<unsigned char>(conversions::UpperKey(static_cast<char>(key))) - 64;
     if (number >= 1 && number <= championship.TeamCount) return number;
   }
 }
@@ -106,7 +106,7 @@ void ChooseTeams(GraphRequest& request) {
   for (int t = 1; t <= request.count; ++t) {
     do {
       request.TeamTotal[t] = 0;
-      WriteAt(2, 2 * t + 3, "INSERISCI LA SQUADRA N." + toolkit::IntToStr(t));
+      WriteAt(2, 2 * t + 3, "INSERISCI LA SQUADRA N." + conversions::IntToStr(t));
       WriteAt(2, 2 * t + 4, std::string(1, toolkit::kRightTriangle));
       request.ChosenTeams[t] = championship.TeamNames[ReadClubLetter(t)];
       WriteAt(3, 2 * t + 4, request.ChosenTeams[t]);

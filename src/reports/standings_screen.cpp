@@ -4,7 +4,7 @@
 
 #include "shell/screen_context.h"
 #include "store/championship.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace reports {
@@ -32,7 +32,7 @@ bool IsHeaderSeparator(int x) {
 
 // A number whose last character falls on column lastColumn.
 void WriteNumber(int lastColumn, int row, int value) {
-  WriteAt(lastColumn + 1 - toolkit::DigitCount(value), row, toolkit::IntToStr(value));
+  WriteAt(lastColumn + 1 - conversions::DigitCount(value), row, conversions::IntToStr(value));
 }
 
 void DrawGrid(int bottom) {
@@ -75,7 +75,8 @@ void DrawColumnTitles(int offset) {
   WriteAt(4, row, "SQUADRE");
   WriteAt(17, row, "PNT");
   WriteAt(23, row, "PG");
-  if (store::championship.TeamCount == 18) {
+  // The group titles need the row a table of 20 clubs gives to its first club.
+  if (offset == 3) {
     WriteAt(31, offset + 1, "Totale");
     WriteAt(44, offset + 1, "In casa");
     WriteAt(59, offset + 1, "fuori");

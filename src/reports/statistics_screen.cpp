@@ -8,7 +8,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace reports {
@@ -92,7 +92,7 @@ void DrawFrameAndLabels() {
 // can stay beside it, and the box's border is never overwritten (a share of 100.00
 // followed by its blank, or a four-digit number after its two blanks, would reach it).
 void WriteInteger(const ValueBox& box, int row, int32_t value) {
-  const std::string number = toolkit::IntToStr(value);
+  const std::string number = conversions::IntToStr(value);
   const int start = box.integerEnd + 1 - static_cast<int>(number.size());
   toolkit::BlankRun(box.firstInner, row, start - 1 - box.firstInner);
   WriteAt(start, row, number);

@@ -9,7 +9,7 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/records.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace shell {
@@ -17,8 +17,8 @@ namespace shell {
 namespace {
 
 using store::championship;
-using toolkit::DigitCount;
-using toolkit::IntToStr;
+using conversions::DigitCount;
+using conversions::IntToStr;
 using toolkit::WriteAt;
 
 // The screens under the window, as RepaintUnderHelp numbers them.

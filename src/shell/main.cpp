@@ -1,3 +1,7 @@
+// The one file above the platform that reaches the standard streams: it prints
+// the usage, the version and the last line after the display is put back.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 // The program's entry point: the command line, the display, and the one place
 // where every way out of the program ends (exit status, run-time errors).
 
@@ -6,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
 #include "shell/control_flow.h"
@@ -24,6 +29,10 @@ constexpr const char* kUsage =
     "  --clock=WHEN    headless: the date and time the virtual clock starts at\n"
     "  --help          this text\n"
     "  --version       the version\n";
+
+// The exit status of a program refused because another one holds the data folder
+// (EX_TEMPFAIL: it may be tried again once the other one has ended).
+constexpr int kFolderBusyStatus = 75;
 
 struct CommandLine {
   std::string display;
@@ -88,6 +97,14 @@ int main(int argc, char** argv) {
   bool done = false;
   if (!Parse(argc, argv, line, done)) return 2;
   if (done) return 0;
+
+  // fidelity: one program at a time may change a data folder; a second one is refused
+  // before it shows anything, so that two can never overwrite each other's saves.
+  const platform::FolderLockOutcome lock = platform::LockDataFolder();
+  if (lock.state == platform::FolderLockOutcome::Busy) {
+    std::cerr << platform::FolderBusyLine(lock) << "\n";
+    return kFolderBusyStatus;
+  }
 
   std::unique_ptr<platform::Display> display;
   try {

@@ -9,8 +9,9 @@
 #include "shell/menu_dispatch.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
+#include "store/season_code.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -142,7 +143,7 @@ void SwitchChampionship() {
   const uint8_t key = screenContext.Key;
   const std::string oldCode = c.SeasonCode;
   const int oldIndex = c.SerieIndex;
-  const int seasonYear = 1900 + toolkit::StrToInt(toolkit::LeftStr(c.SeasonCode, 2));
+  const int seasonYear = store::FirstYearOfSeasonCode(c.SeasonCode);
 
   if (key == 'M') c.SeasonCode = store::SeasonCodeOfYear(seasonYear + 1);
   if (key == 'K') c.SeasonCode = store::SeasonCodeOfYear(seasonYear - 1);

@@ -7,8 +7,10 @@
 #include "shell/control_flow.h"
 #include "shell/extended_key.h"
 #include "store/championship.h"
+#include "store/season_code.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 #include "toolkit/graphics_widgets.h"
 #include "toolkit/screen_writer.h"
 
@@ -49,6 +51,9 @@ void RegisterDriversAndFonts() {
   }
 }
 
+// 1929/30 is never probed.
+constexpr int kOldestProbedSeason = 1930;
+
 int ButtonX(int j) { return 360 * j - 245; }
 
 void DrawTitleScreen() {
@@ -81,7 +86,7 @@ void DrawTitleScreen() {
   g.setTextStyle(GraphicsFont::TriplexScript, 1);
   g.setUserCharSize(1, 2, 1, 2);
   for (int j = 1; j <= 2; ++j) {
-    toolkit::DrawButton(ButtonX(j), 340, toolkit::IntToStr(j));
+    toolkit::DrawButton(ButtonX(j), 340, conversions::IntToStr(j));
     g.setColor(1);
     g.setFillColor(0);
     g.outTextXY(365 * j - 265, 370, std::string("SERIE ") + static_cast<char>(64 + j));
@@ -103,25 +108,50 @@ void ChooseDivision() {
   }
 }
 
+// fidelity: a clock whose season no season code can name (before 1900/01 or after
+// 2099/00) ends the start-up with a message instead of probing for ever.
+void RequireNameableSeason(const platform::Date& today) {
+  const int season = store::SeasonYearOfDate(today.year, today.month);
+  if (store::SeasonYearNameable(season, season)) return;
+  auto padded = [](int n, std::size_t width) {
+    std::string digits = std::to_string(n);
+    return std::string(digits.size() < width ? width - digits.size() : 0, '0') + digits;
+  };
+  const std::string date = padded(today.year, 4) + "-" + padded(today.month, 2) + "-" + padded(today.day, 2);
+  throw ExitProgram{2, "tabellon: today's date " + date +
+                           " is in a season the program cannot name: the date must be from 1900-07-01 to 2100-06-30"};
+}
+
+// The seasons probed are the one after this year's, then every earlier one down to
+// 1930/31; the first that has a standings file wins.
+// fidelity: a season whose code today's century window reads as another year (in
+// January 2027, 2028/29 reads as 1928/29) is not probed, so that the loop ends.
+bool FindLatestSeason(int s, const platform::Date& today) {
+  store::Championship& c = championship;
+  const int reference = store::SeasonYearOfDate(today.year, today.month);
+  for (int year = today.year + 1; year >= kOldestProbedSeason; --year) {
+    if (!store::SeasonYearNameable(year, reference)) continue;
+    c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
+    if (store::StandingsFileExists(c.SeasonBySerie[s])) return true;
+  }
+  return false;
+}
+
 void DiscoverSeasons(const platform::Date& today) {
   store::Championship& c = championship;
+  RequireNameableSeason(today);
   for (int s = 1; s <= 2; ++s) {
     c.SerieLetter = store::SerieLetterOf(s);
-    int year = today.year + 1;
-    c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
-    while (!store::StandingsFileExists(c.SeasonBySerie[s])) {
-      --year;
-      c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
-      c.TeamCount = s == 1 ? 18 : 20;
-      c.MatchesPerDay = c.TeamCount / 2;
-      if (year == 1929) {
-        // No season back to 1930/31: the first, empty championship of the current season.
-        c.SeasonBySerie[s] = store::SeasonCodeOfYear(today.month >= 7 ? today.year : today.year - 1);
-        c.SeasonCode = c.SeasonBySerie[s];
-        for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + toolkit::IntToStr(k);
-        store::CreateChampionshipFiles();
-      }
-    }
+    if (FindLatestSeason(s, today)) continue;
+    // No season back to 1930/31: the first, empty championship of the current season,
+    // with as many clubs as the real league of that season.
+    const int firstYear = store::SeasonYearOfDate(today.year, today.month);
+    c.TeamCount = store::ClubCountOfSeason(s, firstYear);
+    c.MatchesPerDay = c.TeamCount / 2;
+    c.SeasonBySerie[s] = store::SeasonCodeOfYear(firstYear);
+    c.SeasonCode = c.SeasonBySerie[s];
+    for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + conversions::IntToStr(k);
+    store::CreateChampionshipFiles();
   }
 }
 

@@ -1,6 +1,6 @@
 #include "store/championship.h"
 
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace store {
 
@@ -9,7 +9,7 @@ Championship championship;
 void ResetChampionship() { championship = Championship{}; }
 
 std::string SeasonCodeOfYear(int year) {
-  return toolkit::RightStr(toolkit::IntToStr(year), 2) + toolkit::RightStr(toolkit::IntToStr(year + 1), 2);
+  return conversions::RightStr(conversions::IntToStr(year), 2) + conversions::RightStr(conversions::IntToStr(year + 1), 2);
 }
 
 std::string SerieLetterOf(int serieIndex) { return std::string(1, static_cast<char>(64 + serieIndex)); }

@@ -4,7 +4,7 @@
 
 #include "platform/record_file.h"
 #include "store/championship.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace store {
 
@@ -40,7 +40,7 @@ void LoadStandings() {
   file.open();
   const std::size_t bytes = file.byteCount();
   const std::size_t records = file.recordCount();
-  // fidelity: a standings file that cannot be a table of 1 to 20 teams is a damaged file.
+  // fidelity: a standings file that cannot be a table of 2 to 20 teams, an even number, is a damaged file.
   if (bytes % kStandingRecordSize != 0) {
     Damaged(file, place, std::to_string(bytes) + " bytes is not a whole number of 40-byte team records");
   }
@@ -48,6 +48,11 @@ void LoadStandings() {
   if (records > kMaxTeams) {
     Damaged(file, place, "the standings file holds " + std::to_string(records) + " teams, more than " +
                              std::to_string(kMaxTeams));
+  }
+  // Every club plays on every matchday: a championship has an even number of clubs.
+  if (records % 2 != 0) {
+    Damaged(file, place, "the standings file holds " + std::to_string(records) + (records == 1 ? " team" : " teams") +
+                             ", an odd number");
   }
   // Everything is read before the championship changes, so that a damaged record leaves it as it was.
   std::array<StandingRecord, kMaxTeams + 1> teams{};
@@ -58,7 +63,7 @@ void LoadStandings() {
   }
   file.close();
 
-  c.SeasonLabel = toolkit::LeftStr(c.SeasonCode, 2) + "/" + toolkit::RightStr(c.SeasonCode, 2);
+  c.SeasonLabel = conversions::LeftStr(c.SeasonCode, 2) + "/" + conversions::RightStr(c.SeasonCode, 2);
   c.TeamCount = static_cast<int>(records);
   c.MatchesPerDay = c.TeamCount / 2;
   c.MaxPlayed = maxPlayed;

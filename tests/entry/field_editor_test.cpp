@@ -157,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SeasonMode, FieldEditorCases,
     ::testing::Values(Case{entry::kSeasonMode, "\"1998-1999\" ENTER", true, "1998-1999", "H"},
-                      Case{entry::kSeasonMode, "\"2000-2001\" ENTER", true, "2000-2001", "H"},
+                      // In October 1998 a code names a season from 1900/01 to 1999/00 (the
+                      // century window): 2000/01 and 1899/00 would be read back as 1900/01 and 1999/00.
+                      Case{entry::kSeasonMode, "\"2000-2001\" ENTER", false, "", "L"},
+                      Case{entry::kSeasonMode, "\"1899-1900\" ENTER", false, "", "L"},
+                      Case{entry::kSeasonMode, "\"1900-1901\" ENTER", true, "1900-1901", "H"},
                       Case{entry::kSeasonMode, "\"1998-2000\" ENTER", false, "", "L"},
                       Case{entry::kSeasonMode, "\"1998-\" ENTER", false, "", "L"},
                       Case{entry::kSeasonMode, "\"1998\" ENTER", false, "", "L"},

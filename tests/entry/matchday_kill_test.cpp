@@ -228,12 +228,15 @@ TEST(StoringAMatchday, AStandingsFileThatCannotBeWrittenLeavesTheFixturesFileAsI
     ScratchDir data;
     MakeSerieA(data.path(), c.calendarDays, 5);
     const Files old = Read(data.path());
-    std::filesystem::create_directory(data.file("CLAS9899.A.tmp"));
+    // A folder at the standings file's temporary name: the second file of the change cannot be prepared.
+    const std::string temporary = "CLAS9899.A.tmp." + std::to_string(::getpid());
+    std::filesystem::create_directory(data.file(temporary));
     const RunResult run = RunMatchday(c.keys, data.path());
     EXPECT_EQ(run.end, RunResult::End::RunTimeError);
-    EXPECT_NE(run.errorText.find("CLAS9899.A"), std::string::npos) << run.errorText;
+    EXPECT_NE(run.errorText.find(temporary + ": a folder stands at its name"), std::string::npos) << run.errorText;
+    std::filesystem::remove(data.file(temporary));
     EXPECT_TRUE(Read(data.path()) == old);
-    EXPECT_FALSE(std::filesystem::exists(data.file("GARE9899.A.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(data.file("GARE9899.A.tmp." + std::to_string(::getpid()))));
   }
 }
 

@@ -215,3 +215,43 @@ TEST(NewChampionshipScreen, ExtendedKeysAndOtherKeysAtTheConfirmationChangeNothi
 }
 
 }  // namespace
+
+// A new championship has as many clubs as the real league of the season typed: the
+// names asked, the files written and the count of the championship loaded.
+// A clock in today's seasons, so that every season typed from 1928/29 to 2027/28 has a code of its own.
+constexpr const char* kClockOf2026 = "2026-10-15T10:00:00";
+
+TEST(NewChampionshipScreen, TheSeasonTypedChoosesTheClubCount) {
+  const struct {
+    const char* division;
+    const char* season;
+    const char* code;
+    int clubs;
+  } cases[] = {{"1", "1966-1967", "6667", 18}, {"1", "1967-1968", "6768", 16}, {"1", "1987-1988", "8788", 16},
+               {"1", "1988-1989", "8889", 18}, {"1", "2003-2004", "0304", 18}, {"1", "2004-2005", "0405", 20},
+               {"1", "2026-2027", "2627", 20}, {"2", "1980-1981", "8081", 20}, {"2", "2024-2025", "2425", 20}};
+  std::vector<std::string> names;
+  for (int k = 0; k < 20; ++k) names.push_back(std::string("CLUB") + static_cast<char>('A' + k));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.division) + " " + c.season);
+    ScratchDir dir;
+    const std::string serie = c.division[0] == '1' ? "A" : "B";
+    const auto run = RunHeadless(std::string("\"") + c.division + "\" \"9\" \"" + c.season + "\" ENTER" +
+                                     Typed(names, static_cast<std::size_t>(c.clubs)) + " \"S\"",
+                                 dir.path(), kClockOf2026);
+    const std::size_t clubs = static_cast<std::size_t>(c.clubs);
+    EXPECT_EQ(ReadFileBytes(dir.file(std::string("CLAS") + c.code + "." + serie)).size(), clubs * 40);
+    EXPECT_EQ(ReadFileBytes(dir.file(std::string("GARE") + c.code + "." + serie)).size(), (clubs - 1) * clubs * 28);
+    EXPECT_EQ(championship.TeamCount, c.clubs);
+    EXPECT_TRUE(ShowsMenuOf(run.screen, serie, std::string(c.code).substr(0, 2) + "/" + std::string(c.code).substr(2)));
+  }
+}
+
+// ESC on the names of a season of another club count leaves the championship in use as it was.
+TEST(NewChampionshipScreen, EscapeKeepsTheClubCountInUse) {
+  ScratchDir dir;
+  // 1980/81 had 16 clubs; the championship in use (1998/99) has 18.
+  RunHeadless("\"1\" \"9\" \"1980-1981\" ENTER" + Typed(kSerieA, 5) + " ESC \"7\"", dir.path());
+  EXPECT_EQ(championship.TeamCount, 18);
+  EXPECT_EQ(championship.MatchesPerDay, 9);
+}

@@ -11,7 +11,7 @@
 #include "store/records.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace {
 

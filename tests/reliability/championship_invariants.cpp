@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/folder_lock.h"
 #include "platform/record_file.h"
 #include "support/headless_run.h"
 
@@ -68,7 +69,8 @@ bool SplitMatch(const std::string& text, std::string& home, std::string& away) {
 FolderContents ReadFolder(const std::string& folder) {
   FolderContents contents;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
+    // The writer lock's file is no data: the program leaves it in the folder it used.
+    if (!entry.is_regular_file() || entry.path().filename() == platform::kFolderLockName) continue;
     contents[entry.path().filename().string()] = testing_support::ReadFileBytes(entry.path().string());
   }
   return contents;

@@ -282,7 +282,7 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
     FolderContents data;
     for (const std::string& name : names) {
       const std::optional<std::string> was = Find(before, name), will = Find(after, name), is = Find(now, name);
-      if (name.ends_with(".tmp")) {
+      if (platform::IsTemporaryFileName(name)) {
         temporary |= is.has_value();
         continue;
       }

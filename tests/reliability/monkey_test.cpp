@@ -15,6 +15,7 @@
 #include <random>
 
 #include "platform/keyboard.h"
+#include "platform/record_file.h"
 #include "reliability/championship_invariants.h"
 #include "reliability/monkey_keys.h"
 #include "reliability/program_run.h"
@@ -73,7 +74,7 @@ TEST(MonkeyTest, RandomKeysLeaveEveryChampionshipSoundAndEndOnlyByEscOrTheKeysRu
     if (end.kind == ProgramEnd::RunTimeError) faults.push_back("a run-time error on sound files: " + Describe(end));
     const FolderContents folder = ReadFolder(dir.path());
     for (const auto& [name, bytes] : folder) {
-      if (name.ends_with(".tmp")) faults.push_back(name + ": a temporary file was left");
+      if (platform::IsTemporaryFileName(name)) faults.push_back(name + ": a temporary file was left");
     }
     for (const std::string& fault : ChampionshipFaults(folder, true)) faults.push_back(fault);
 

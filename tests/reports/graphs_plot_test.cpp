@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/raster/raster_test.h"
+#include "entry/matchday_fixture.h"
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/store_operations.h"
@@ -380,9 +381,17 @@ TEST(GraphSeason, AWinClimbsByTheRuleOfItsDivisionAndSeason) {
     char serie;
     const char* season;
     int winRise;
-  } cases[] = {{'A', "9495", 2}, {'B', "9495", 3}, {'A', "9596", 3}, {'A', "0001", 2}, {'B', "0001", 2}};
+    const char* clock;
+  } cases[] = {
+      {'A', "9495", 2, "2001-10-15"}, {'B', "9495", 3, "2001-10-15"}, {'A', "9596", 3, "2001-10-15"},
+      // The century of a code is read around today's season: 00/01 is 2000 in 2001;
+      // the seasons of the 1990s stay where they were in 2026.
+      {'A', "0001", 3, "2001-10-15"}, {'B', "0001", 3, "2001-10-15"},
+      {'A', "2627", 3, "2026-10-15"}, {'B', "2627", 3, "2026-10-15"}, {'A', "9495", 2, "2026-10-15"},
+      {'B', "9394", 2, "2026-10-15"}, {'B', "9495", 3, "2026-10-15"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("serie ") + c.serie + " " + c.season);
+    SCOPED_TRACE(std::string("serie ") + c.serie + " " + c.season + " on " + c.clock);
     ScratchDir dir;
     const std::vector<std::string>& names =
         c.serie == 'A' ? testing_support::SerieANames() : testing_support::SerieBNames();
@@ -394,7 +403,7 @@ TEST(GraphSeason, AWinClimbsByTheRuleOfItsDivisionAndSeason) {
     });
     const std::string division = c.serie == 'A' ? "1" : "2";
     const RunResult run =
-        RunHeadless("\"" + division + "\" \"4\" \"2\" ENTER \"b\" \"a\" \"1\"", dir.path(), "2001-10-15");
+        RunHeadless("\"" + division + "\" \"4\" \"2\" ENTER \"b\" \"a\" \"1\"", dir.path(), c.clock);
     ASSERT_EQ(run.mode, platform::DisplayMode::Graphics);
     const Framebuffer& pixels = platform::Screen().pixels;
     ExpectLine(pixels, kCyan, {0, c.winRise});
@@ -402,6 +411,48 @@ TEST(GraphSeason, AWinClimbsByTheRuleOfItsDivisionAndSeason) {
     EXPECT_TRUE(ShowsText(pixels, kWhite, GraphicsFont::Triplex, 28, 45,
                           std::string("SERIE ") + c.serie + " " + std::string(c.season).insert(2, "/") + " :"));
   }
+}
+
+// Serie A 2026/27: three matchdays of scores typed on the results screen in October
+// 2026. The points graph of the two clubs at the top ends at the points of the
+// standings the same scores made.
+TEST(GraphSeason, A2026SeasonsPointsGraphEndsAtTheStandingsPoints) {
+  ScratchDir dir;
+  const std::vector<std::string>& names = testing_support::SerieANames();
+  MakeChampionship(dir.path(), "2627", 'A', names, [&names](store::Championship&) {
+    store::OpenFixturesFile("test");
+    for (int d = 1; d <= 3; ++d) {
+      const std::vector<testing_support::Pairing> day = testing_support::FirstLegDay(names, d);
+      for (int m = 1; m <= 9; ++m) {
+        const testing_support::Pairing& p = day[m - 1];
+        store::WriteFixture(store::FixtureRecordNumber(d, m, 9), {testing_support::Padded(p.Text()), "PNG"});
+        store::WriteFixture(store::FixtureRecordNumber(d + 17, m, 9),
+                            {testing_support::Padded(p.away + "-" + p.home), "PNG"});
+      }
+    }
+    store::CloseFixturesFile();
+  });
+  const char* clock = "2026-10-15T10:00:00";
+  const std::vector<std::string> scores = {"2-0", "1-1", "0-3", "3-1", "0-0", "1-2", "4-0", "2-2", "1-0"};
+  std::string keys = "\"1\"";
+  for (int d = 1; d <= 3; ++d) {
+    keys += " \"3\" \"" + std::to_string(d) + "\" ENTER";
+    for (int m = 0; m < 9; ++m) keys += " \"" + scores[static_cast<std::size_t>((d * 4 + m) % 9)] + "\" ENTER";
+    keys += " \"S\"";
+  }
+  ASSERT_EQ(RunHeadless(keys, dir.path(), clock).end, RunResult::End::KeysRanOut);
+  const std::vector<store::StandingRecord> table = testing_support::StoredStandings(dir.path(), "2627", 'A');
+  ASSERT_EQ(table.size(), 18u);
+  ASSERT_GT(table[0].Won, 0) << "a win must be in the totals";
+
+  // The first two clubs of the file: green, then cyan.
+  const RunResult run = RunHeadless("\"1\" \"4\" \"2\" ENTER \"a\" \"b\" \"1\"", dir.path(), clock);
+  ASSERT_EQ(run.mode, platform::DisplayMode::Graphics);
+  const Framebuffer& pixels = platform::Screen().pixels;
+  EXPECT_TRUE(ShowsText(pixels, kGreen, GraphicsFont::TriplexScript, 24, 65, table[0].Name));
+  EXPECT_TRUE(ShowsText(pixels, kGreen, GraphicsFont::TriplexScript, 150, 65, std::to_string(table[0].Points)));
+  EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 24, 85, table[1].Name));
+  EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 150, 85, std::to_string(table[1].Points)));
 }
 
 // Goals past the top of the screen (76 units): the line is cut at its edge.

@@ -18,15 +18,22 @@ TEST(GraphRise, AWinClimbsTwoInTheSeasonsOfTwoPointsAndThreeAfter) {
   const struct {
     const char* serie;
     const char* season;
+    int todaysSeason;
     int winRise;
   } cases[] = {
-      {"A", "9394", 2}, {"A", "9495", 2}, {"A", "9596", 3}, {"A", "9899", 3},
-      {"B", "9293", 2}, {"B", "9394", 2}, {"B", "9495", 3}, {"B", "9899", 3},
-      // The first year is 1900 plus the first two digits: 00/01 is counted as 1900.
-      {"A", "0001", 2}, {"B", "0001", 2}, {"A", "9900", 3},
+      {"A", "9394", 1998, 2}, {"A", "9495", 1998, 2}, {"A", "9596", 1998, 3}, {"A", "9899", 1998, 3},
+      {"B", "9293", 1998, 2}, {"B", "9394", 1998, 2}, {"B", "9495", 1998, 3}, {"B", "9899", 1998, 3},
+      // The century is read with the window of today's season: 00/01 and 26/27 are in
+      // the 2000s from today's 2026/27 on, the 1990s stay where they were.
+      {"A", "0001", 2026, 3}, {"B", "0001", 2026, 3}, {"A", "2627", 2026, 3}, {"B", "2627", 2026, 3},
+      {"A", "2728", 2026, 3}, {"A", "9394", 2026, 2}, {"A", "9495", 2026, 2}, {"B", "9394", 2026, 2},
+      {"A", "9900", 2026, 3},
+      // Two or more seasons past today's one are read in the 1900s.
+      {"A", "2829", 2026, 2}, {"A", "0001", 1998, 2}, {"B", "0001", 1998, 2}, {"A", "2627", 1998, 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(reports::WinRise(c.serie, c.season), c.winRise) << "serie " << c.serie << " " << c.season;
+    EXPECT_EQ(reports::WinRise(c.serie, c.season, c.todaysSeason), c.winRise)
+        << "serie " << c.serie << " " << c.season << " today " << c.todaysSeason;
   }
 }
 

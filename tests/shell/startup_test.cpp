@@ -7,6 +7,7 @@
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
+#include "support/program_process.h"
 
 namespace {
 
@@ -154,6 +155,54 @@ TEST(SeasonDiscovery, ADamagedStandingsFileEndsTheProgramAndIsLeftUntouched) {
   EXPECT_EQ(run.status, 100);
   EXPECT_NE(run.errorText.find("Runtime error 100 at LoadStandings: CLAS9899.A"), std::string::npos) << run.errorText;
   EXPECT_EQ(ReadFileBytes(dir.file("CLAS9899.A")), bytes);
+}
+
+// The real program, dated at the edges of the seasons a code can name. A date whose
+// season a code can name starts on it (28/29 is 1928/29 when today is in 1928); one
+// past either edge ends at once with a message. Only a hang is caught by the watchdog.
+TEST(SeasonDiscovery, EveryDateEndsTheStartUpAtOnce) {
+  const struct {
+    const char* clock;
+    int status;
+    const char* label;  // row 8 of the menu, or nothing: the message
+  } cases[] = {
+      {"1928-08-01", 0, "STAGIONE  28/29"}, {"1929-03-01", 0, "STAGIONE  28/29"},
+      {"2099-12-31", 0, "STAGIONE  99/00"}, {"1900-07-01", 0, "STAGIONE  00/01"},
+      {"1900-01-01", 2, nullptr},           {"9999-12-31", 2, nullptr},
+      {"0000-01-01", 2, nullptr},           {"2100-07-01", 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock);
+    ScratchDir dir;
+    testing_support::ProcessRun run;
+    run.args = {"--display=headless", "--keys", "-", std::string("--clock=") + c.clock};
+    run.input = "\"1\"";
+    run.workDir = dir.path();
+    const testing_support::ProcessEnd end = testing_support::RunProgramProcess(run);
+    ASSERT_FALSE(end.hung) << "the start-up does not end";
+    EXPECT_EQ(end.status, c.status) << end.err;
+    if (c.label) {
+      EXPECT_NE(end.out.find(c.label), std::string::npos) << end.out;
+      EXPECT_EQ(FileCount(dir.path()), 4u);
+    } else {
+      EXPECT_NE(end.err.find(std::string("tabellon: today's date ") + c.clock +
+                             " is in a season the program cannot name: the date must be from 1900-07-01 to 2100-06-30"),
+                std::string::npos)
+          << end.err;
+      EXPECT_EQ(FileCount(dir.path()), 0u) << "nothing is created";
+    }
+  }
+}
+
+// In January 2027 today's season is 2026/27: 27/28 is the season after it, probed
+// first; 28/29 is read as 1928/29 and is no longer found before this season.
+TEST(SeasonDiscovery, TheSeasonsProbedAreThoseTheCenturyWindowNames) {
+  ScratchDir dir;
+  MakeChampionship(dir.path(), "2829", 'A', testing_support::SerieANames());
+  MakeChampionship(dir.path(), "2627", 'A', testing_support::SerieANames());
+  EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "2027-01-15"), 8, 5, 19), "STAGIONE  26/27");
+  MakeChampionship(dir.path(), "2728", 'A', testing_support::SerieANames());
+  EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "2027-01-15"), 8, 5, 19), "STAGIONE  27/28");
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(Store, LoadStandingsTakesTheCountsFromTheFile) {
     int records;
     int matchesPerDay;
   };
-  for (const Case& c : {Case{18, 9}, Case{20, 10}, Case{5, 2}, Case{1, 0}}) {
+  // A championship has an even number of clubs (an odd one is refused below).
+  for (const Case& c : {Case{18, 9}, Case{20, 10}, Case{16, 8}, Case{6, 3}, Case{2, 1}}) {
     std::vector<StandingRecord> teams;
     for (int k = 1; k <= c.records; ++k) teams.push_back(Team("S" + std::to_string(k), static_cast<int16_t>(30 - k)));
     WriteStandings("CLAS9899.A", teams);
@@ -145,8 +146,8 @@ TEST_F(Store, LoadStandingsFindsTheLargestPlayedAsASignedNumber) {
     int maxPlayed;
   };
   const Case cases[] = {
-      {{0, 0, 0}, 0},
-      {{3, 5, 4}, 5},
+      {{0, 0, 0, 0}, 0},
+      {{3, 5, 4, 0}, 5},
       {{-32768, -1, 3, 2}, 3},  // 0x8000 and 0xFFFF are negative, not large
       {{-1, -7}, 0},
   };
@@ -168,7 +169,7 @@ TEST_F(Store, LoadStandingsSetsTheSeasonLabel) {
   };
   for (const Case& c : {Case{"0001", "00/01"}, Case{"9899", "98/99"}, Case{"9900", "99/00"}}) {
     Use(c.code, 'B', 20);
-    WriteStandings(store::StandingsFileName(), {Team("ROMA")});
+    WriteStandings(store::StandingsFileName(), {Team("ROMA"), Team("LAZIO")});
     store::LoadStandings();
     EXPECT_EQ(championship.SeasonLabel, c.label);
   }
@@ -183,9 +184,9 @@ TEST_F(Store, SaveStandingsOrdersByPointsKeepingTableOrderOnTies) {
       {{7, 9, 7, 9}, {"T2", "T4", "T1", "T3"}},
       {{0, 0, 0, 0}, {"T1", "T2", "T3", "T4"}},
       {{0, -2, 3, 0}, {"T3", "T1", "T4", "T2"}},  // negative points below 0
-      {{-1, -5, -1}, {"T1", "T3", "T2"}},
-      {{1, 2, 3, 4, 5}, {"T5", "T4", "T3", "T2", "T1"}},
-      {{4}, {"T1"}},
+      {{-1, -5, -1, -5}, {"T1", "T3", "T2", "T4"}},
+      {{1, 2, 3, 4, 5, 6}, {"T6", "T5", "T4", "T3", "T2", "T1"}},
+      {{4, 4}, {"T1", "T2"}},
   };
   for (const Case& c : cases) {
     Use("9899", 'A', 18);
@@ -291,6 +292,12 @@ TEST_F(Store, DamagedFilesAreRunTimeErrorsWithAReason) {
        "CLAS9899.A: damaged file: the standings file holds no team"},
       {"a standings file of 21 records", repeat(record, 21), {}, store::LoadStandings, 100,
        "CLAS9899.A: damaged file: the standings file holds 21 teams, more than 20"},
+      {"a standings file of 22 records (a Serie B of 22 clubs)", repeat(record, 22), {}, store::LoadStandings, 100,
+       "CLAS9899.A: damaged file: the standings file holds 22 teams, more than 20"},
+      {"a standings file of 17 records", repeat(record, 17), {}, store::LoadStandings, 100,
+       "CLAS9899.A: damaged file: the standings file holds 17 teams, an odd number"},
+      {"a standings file of 1 record", record, {}, store::LoadStandings, 100,
+       "CLAS9899.A: damaged file: the standings file holds 1 team, an odd number"},
       {"a standings file of 18 records and a byte", repeat(record, 18) + "x", {}, store::LoadStandings, 100,
        "CLAS9899.A: damaged file: 721 bytes is not a whole number of 40-byte team records"},
       {"a standings file shorter than one record", record.substr(0, 39), {}, store::LoadStandings, 100,

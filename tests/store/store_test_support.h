@@ -10,7 +10,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/store_operations.h"
-#include "support/headless_run.h"
+#include "support/scratch_dir.h"
 
 namespace store_tests {
 

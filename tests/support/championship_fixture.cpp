@@ -6,7 +6,7 @@
 
 #include "platform/record_file.h"
 #include "store/store_operations.h"
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 namespace testing_support {
 
@@ -39,10 +39,10 @@ void MakeChampionship(const std::string& dir, const std::string& seasonCode, cha
   c.SeasonCode = seasonCode;
   c.SerieLetter = std::string(1, serie);
   c.SerieIndex = serie - 'A' + 1;
-  c.TeamCount = serie == 'A' ? 18 : 20;
+  c.TeamCount = names.empty() ? (serie == 'A' ? 18 : 20) : static_cast<int>(names.size());
   c.MatchesPerDay = c.TeamCount / 2;
   for (int k = 1; k <= c.TeamCount; ++k) {
-    c.Teams[k].Name = names.empty() ? "SQUADRA " + toolkit::IntToStr(k) : names.at(k - 1);
+    c.Teams[k].Name = names.empty() ? "SQUADRA " + conversions::IntToStr(k) : names.at(k - 1);
   }
   store::CreateChampionshipFiles();
   if (adjust) {

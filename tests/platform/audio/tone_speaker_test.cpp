@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/headless_run.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

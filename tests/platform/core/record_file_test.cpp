@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/child_process.h"
-#include "support/headless_run.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "platform/graphics.h"
 #include "raster_test.h"
-#include "support/headless_run.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "support/headless_run.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

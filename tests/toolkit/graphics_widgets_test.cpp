@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless_display.h"
 #include "platform/platform.h"
-#include "raster_test.h"
+#include "platform/raster/raster_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Integer and text conversions and the alphabetical key of team names.
 
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using toolkit::AlphaKey;
+using conversions::AlphaKey;
 
 TEST(Conversions, IntToStrKeepsTheFirstFourCharacters) {
   struct Case {
@@ -20,8 +20,8 @@ TEST(Conversions, IntToStrKeepsTheFirstFourCharacters) {
   };
   for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{-5, "-5"}, Case{1234, "1234"}, Case{12345, "1234"},
                         Case{-123, "-123"}, Case{-12345, "-123"}, Case{INT32_MAX, "2147"}, Case{INT32_MIN, "-214"}}) {
-    EXPECT_EQ(toolkit::IntToStr(c.value), c.text) << c.value;
-    EXPECT_EQ(toolkit::DigitCount(c.value), static_cast<int>(std::string(c.text).size())) << c.value;
+    EXPECT_EQ(conversions::IntToStr(c.value), c.text) << c.value;
+    EXPECT_EQ(conversions::DigitCount(c.value), static_cast<int>(std::string(c.text).size())) << c.value;
   }
 }
 
@@ -38,7 +38,7 @@ TEST(Conversions, StrToIntReadsOnlyAWholeNumber) {
       // A 16-bit reading: beyond -32768 .. 32767 the text is not a number.
       {"32767", 32767}, {"32768", 0},    {"-32768", -32768}, {"-32769", 0}, {"99999999999999999999", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(toolkit::StrToInt(c.text), c.value) << '"' << c.text << '"';
+  for (const Case& c : cases) EXPECT_EQ(conversions::StrToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(Conversions, LeftStrAndRightStr) {
@@ -51,18 +51,18 @@ TEST(Conversions, LeftStrAndRightStr) {
   for (const Case& c : {Case{"9899", 2, "98", "99"}, Case{"AB", 4, "AB", "AB"}, Case{"AB", 2, "AB", "AB"},
                         Case{"ROMA", 0, "", ""}, Case{"ROMA", -1, "", ""}, Case{"", 3, "", ""},
                         Case{"1998", 1, "1", "8"}}) {
-    EXPECT_EQ(toolkit::LeftStr(c.text, c.n), c.left) << c.text << " " << c.n;
-    EXPECT_EQ(toolkit::RightStr(c.text, c.n), c.right) << c.text << " " << c.n;
+    EXPECT_EQ(conversions::LeftStr(c.text, c.n), c.left) << c.text << " " << c.n;
+    EXPECT_EQ(conversions::RightStr(c.text, c.n), c.right) << c.text << " " << c.n;
   }
 }
 
 TEST(Conversions, IntPowerMultipliesOrDivides) {
-  EXPECT_EQ(toolkit::IntPower(27, 0), 1.0);
-  EXPECT_EQ(toolkit::IntPower(27, 3), 19683.0);
-  EXPECT_EQ(toolkit::IntPower(-2, 3), -8.0);
-  EXPECT_EQ(toolkit::IntPower(2, -2), 0.25);
-  EXPECT_DOUBLE_EQ(toolkit::IntPower(27, -2), 1.0 / 729.0);
-  EXPECT_EQ(toolkit::IntPower(0, 0), 1.0);
+  EXPECT_EQ(conversions::IntPower(27, 0), 1.0);
+  EXPECT_EQ(conversions::IntPower(27, 3), 19683.0);
+  EXPECT_EQ(conversions::IntPower(-2, 3), -8.0);
+  EXPECT_EQ(conversions::IntPower(2, -2), 0.25);
+  EXPECT_DOUBLE_EQ(conversions::IntPower(27, -2), 1.0 / 729.0);
+  EXPECT_EQ(conversions::IntPower(0, 0), 1.0);
 }
 
 TEST(Conversions, AlphaKeyOfRoma) { EXPECT_DOUBLE_EQ(AlphaKey("ROMA"), 3655.81); }
@@ -94,12 +94,12 @@ TEST(Conversions, AlphaKeyInDoublePrecisionTellsApartLongNames) {
 }
 
 TEST(Conversions, UpperKeyCapitalisesLettersOnly) {
-  EXPECT_EQ(toolkit::UpperKey('a'), 'A');
-  EXPECT_EQ(toolkit::UpperKey('z'), 'Z');
-  EXPECT_EQ(toolkit::UpperKey('A'), 'A');
-  EXPECT_EQ(toolkit::UpperKey('`'), '`');
-  EXPECT_EQ(toolkit::UpperKey('{'), '{');
-  EXPECT_EQ(toolkit::UpperKey('\x85'), '\x85');
+  EXPECT_EQ(conversions::UpperKey('a'), 'A');
+  EXPECT_EQ(conversions::UpperKey('z'), 'Z');
+  EXPECT_EQ(conversions::UpperKey('A'), 'A');
+  EXPECT_EQ(conversions::UpperKey('`'), '`');
+  EXPECT_EQ(conversions::UpperKey('{'), '{');
+  EXPECT_EQ(conversions::UpperKey('\x85'), '\x85');
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "raster_test.h"
+#include "platform/raster/raster_test.h"
 #include "support/headless_run.h"
 
 namespace {

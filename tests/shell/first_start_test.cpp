@@ -31,12 +31,15 @@ std::string EmptyTeam(const std::string& name) {
 }
 
 TEST(FirstStart, CreatesBothDivisionsOfTheCurrentSeason) {
+  // Each division gets as many clubs as its real league had in that season.
   struct Case {
     const char* date;
     const char* season;
+    int serieATeams;
   };
-  for (const Case& c : {Case{"1998-06-15", "9798"}, Case{"1998-07-01", "9899"}, Case{"2000-01-10", "9900"},
-                        Case{"2009-09-01", "0910"}}) {
+  for (const Case& c : {Case{"1998-06-15", "9798", 18}, Case{"1998-07-01", "9899", 18}, Case{"2000-01-10", "9900", 18},
+                        Case{"2009-09-01", "0910", 20}, Case{"1980-09-01", "8081", 16}, Case{"2004-06-30", "0304", 18},
+                        Case{"2004-07-01", "0405", 20}}) {
     ScratchDir dir;
     RunHeadless("\"1\"", dir.path(), c.date);
     const std::string code = c.season;
@@ -48,7 +51,8 @@ TEST(FirstStart, CreatesBothDivisionsOfTheCurrentSeason) {
       int teams;
       std::size_t fixturesBytes;
     };
-    for (const Division& d : {Division{'A', 18, 8568}, Division{'B', 20, 10640}}) {
+    const int a = c.serieATeams;
+    for (const Division& d : {Division{'A', a, static_cast<std::size_t>(a - 1) * a * 28}, Division{'B', 20, 10640}}) {
       const std::string standings = ReadFileBytes(dir.file("CLAS" + code + "." + d.letter));
       ASSERT_EQ(standings.size(), static_cast<std::size_t>(d.teams) * 40) << c.date << " " << d.letter;
       EXPECT_EQ(standings.substr(0, 40), EmptyTeam("SQUADRA 1"));

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace toolkit {
+namespace conversions {
 
 // Decimal text without leading blanks or zeros, cut to its first 4 characters
 // (12345 gives "1234", -12345 gives "-123").
@@ -29,4 +29,4 @@ double AlphaKey(std::string_view name);
 // Letters a..z put in capitals; every other byte as it is.
 char UpperKey(char key);
 
-}  // namespace toolkit
+}  // namespace conversions

@@ -1,6 +1,6 @@
-#include "toolkit/conversions.h"
+#include "conversions/conversions.h"
 
-namespace toolkit {
+namespace conversions {
 
 std::string IntToStr(int32_t value) { return std::to_string(value).substr(0, 4); }
 
@@ -60,4 +60,4 @@ double AlphaKey(std::string_view name) {
 
 char UpperKey(char key) { return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key; }
 
-}  // namespace toolkit
+}  // namespace conversions

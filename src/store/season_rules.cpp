@@ -1,0 +1,46 @@
+#include "store/season_rules.h"
+
+#include <climits>
+#include <iterator>
+
+namespace store {
+
+namespace {
+
+// From firstYear on, until the next entry of the same division, the division's
+// seasons follow these rules.
+struct Era {
+  int serieIndex;
+  int firstYear;
+  SeasonRules rules;
+};
+
+constexpr Era kEras[] = {
+    // Before 1967/68 the classic program's 18 clubs stand.
+    {1, INT_MIN, {18, false}},
+    {1, 1967, {16, false}},
+    {1, 1988, {18, false}},
+    {1, 2004, {20, false}},
+    {1, 2021, {20, true}},
+    {2, INT_MIN, {20, false}},
+    {2, 2023, {20, true}},
+};
+
+}  // namespace
+
+SeasonRules RulesOfSeason(int serieIndex, int firstYear) {
+  const int division = serieIndex == 1 ? 1 : 2;
+  SeasonRules rules{};
+  for (const Era& era : kEras) {
+    if (era.serieIndex == division && era.firstYear <= firstYear) rules = era.rules;
+  }
+  return rules;
+}
+
+int ClubCountOfSeason(int serieIndex, int firstYear) { return RulesOfSeason(serieIndex, firstYear).clubCount; }
+
+bool ReturnLegDrawnIndependently(int serieIndex, int firstYear) {
+  return RulesOfSeason(serieIndex, firstYear).returnLegDrawnIndependently;
+}
+
+}  // namespace store

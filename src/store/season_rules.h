@@ -1,0 +1,23 @@
+#pragma once
+// The rules of the real league that change from season to season: how many clubs a
+// division has and whether its return leg mirrors the first leg. One table holds them
+// all, by division and first year of the season, so that a new rule joins it there.
+
+namespace store {
+
+// What the league of one division and season was like.
+struct SeasonRules {
+  int clubCount = 0;
+  // The return leg is drawn on its own instead of repeating the first leg with home
+  // and away swapped, so every matchday of the calendar is typed.
+  bool returnLegDrawnIndependently = false;
+};
+
+// serieIndex 1 is Serie A, 2 Serie B; firstYear is the full first year of the season
+// (2024 for 2024/25). A division outside 1..2 has the rules of Serie B.
+SeasonRules RulesOfSeason(int serieIndex, int firstYear);
+
+int ClubCountOfSeason(int serieIndex, int firstYear);
+bool ReturnLegDrawnIndependently(int serieIndex, int firstYear);
+
+}  // namespace store

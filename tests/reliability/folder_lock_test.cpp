@@ -1,0 +1,183 @@
+// One writer per data folder: two real programs on one folder, in both orders, and
+// the first one killed with SIGKILL; the lock itself in this process.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/folder_lock.h"
+#include "platform/record_file.h"
+#include "reliability/championship_invariants.h"
+#include "reliability/live_program.h"
+#include "reliability/season_data.h"
+
+namespace reliability {
+namespace {
+
+constexpr int kRefusedStatus = 75;
+
+// Matchday 13 of Serie A 1998/99 typed and left at its confirmation.
+std::string ResultsUpToConfirmation() {
+  std::string keys = "\"1\" \"3\" \"13\" ENTER";
+  for (int m = 0; m < 9; ++m) keys += " \"2-1\" ENTER";
+  return keys;
+}
+// A penalty of 5 points to the third club of the table, left at its confirmation.
+const std::string kPenaltyUpToConfirmation = "\"1\" \"7\" \"N\" \"3\" ENTER \"5\" ENTER";
+
+std::string RealPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? resolved : path;
+}
+
+bool MatchdayHolds(const FolderContents& folder, int day, const std::string& result) {
+  const std::vector<store::FixtureRecord> fixtures = DecodeFixtures(folder.at("GARE9899.A"));
+  for (int m = 0; m < 9; ++m) {
+    if (fixtures[static_cast<std::size_t>((day - 1) * 9 + m)].Result != result) return false;
+  }
+  return true;
+}
+
+int PenaltyOf(const FolderContents& folder) {
+  int total = 0;
+  for (const store::StandingRecord& team : DecodeStandings(folder.at("CLAS9899.A"))) total += team.Penalty;
+  return total;
+}
+
+struct Order {
+  const char* name;
+  bool resultsFirst;  // the results entry starts first, the penalty second; or the other way round
+};
+
+class TwoPrograms : public ::testing::TestWithParam<Order> {};
+
+// The first program holds the folder while it sits at a confirmation; the second one
+// is refused at once with one line naming the folder and the first one's process, and
+// changes nothing; the first one's save then stands, and nothing was claimed and lost.
+TEST_P(TwoPrograms, TheSecondIsRefusedWithOneLineAndTheFirstSaveStands) {
+  testing_support::ScratchDir dir;
+  WriteStandardFolder(dir.path());
+  const FolderContents start = ReadFolder(dir.path());
+  const int penaltyBefore = PenaltyOf(start);
+  const bool resultsFirst = GetParam().resultsFirst;
+  const std::string firstKeys = resultsFirst ? ResultsUpToConfirmation() : kPenaltyUpToConfirmation;
+  const std::string secondKeys = resultsFirst ? kPenaltyUpToConfirmation : ResultsUpToConfirmation();
+
+  LiveProgram first(TABELLON_BINARY, dir.path(), firstKeys);
+  ASSERT_TRUE(WaitForFolderLock(dir.path(), 20000)) << first.errorOutput();
+  LiveProgram second(TABELLON_BINARY, dir.path(), secondKeys + " \"S\"");
+  second.endKeys();
+  ASSERT_TRUE(second.waitForExit(20000));
+  EXPECT_TRUE(second.exited());
+  EXPECT_EQ(second.status(), kRefusedStatus);
+  EXPECT_EQ(second.errorOutput(), "tabellon: the data folder " + RealPath(dir.path()) + " is in use by process " +
+                                      std::to_string(first.pid()) +
+                                      " (another TABELLON); only one program at a time may change it\n");
+  EXPECT_EQ(second.output(), "") << "nothing shown";
+  EXPECT_TRUE(ReadFolder(dir.path()) == start) << "the refused program changed a file";
+
+  first.type("\"S\"");
+  first.endKeys();
+  ASSERT_TRUE(first.waitForExit(20000));
+  EXPECT_EQ(first.status(), 0) << first.errorOutput();
+  const FolderContents end = ReadFolder(dir.path());
+  EXPECT_EQ(MatchdayHolds(end, 13, "2-1"), resultsFirst);
+  EXPECT_EQ(PenaltyOf(end), penaltyBefore + (resultsFirst ? 0 : 5));
+  EXPECT_EQ(Joined(ChampionshipFaults(end, true)), "");
+  EXPECT_FALSE(FolderLockHeld(dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, TwoPrograms,
+                         ::testing::Values(Order{"ResultsEntryFirst", true}, Order{"PenaltyFirst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// SIGKILL takes the lock with the process: the next program gets the folder and saves.
+TEST(FolderLock, GoesWithAProgramKilledBySigkill) {
+  testing_support::ScratchDir dir;
+  WriteStandardFolder(dir.path());
+  const FolderContents start = ReadFolder(dir.path());
+  LiveProgram killed(TABELLON_BINARY, dir.path(), ResultsUpToConfirmation());
+  ASSERT_TRUE(WaitForFolderLock(dir.path(), 20000));
+  killed.kill();
+  ASSERT_TRUE(killed.waitForExit(20000));
+  EXPECT_FALSE(killed.exited());
+  EXPECT_FALSE(FolderLockHeld(dir.path()));
+  EXPECT_TRUE(ReadFolder(dir.path()) == start);
+
+  LiveProgram next(TABELLON_BINARY, dir.path(), kPenaltyUpToConfirmation);
+  ASSERT_TRUE(WaitForFolderLock(dir.path(), 20000));
+  EXPECT_EQ(testing_support::ReadFileBytes(dir.file(platform::kFolderLockName)), std::to_string(next.pid()) + "\n");
+  next.type("\"S\"");
+  next.endKeys();
+  ASSERT_TRUE(next.waitForExit(20000));
+  EXPECT_EQ(next.status(), 0) << next.errorOutput();
+  EXPECT_EQ(PenaltyOf(ReadFolder(dir.path())), PenaltyOf(start) + 5);
+}
+
+// In this process: a lock held through another open file conflicts like another
+// program's; while it is refused no save takes place, and released it is taken.
+TEST(FolderLock, RefusedItNamesTheHolderAndNoSaveTakesPlace) {
+  testing_support::ScratchDir dir;
+  platform::SetDataDirectory(dir.path());
+  const int other = ::open(dir.file(platform::kFolderLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::write(other, "4242\n", 5), 5);
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+
+  const platform::FolderLockOutcome refused = platform::LockDataFolder();
+  EXPECT_EQ(refused.state, platform::FolderLockOutcome::Busy);
+  EXPECT_EQ(refused.holderPid, 4242);
+  EXPECT_EQ(refused.folder, RealPath(dir.path()));
+  platform::RecordFile file("CLAS9899.A", 4, "SaveStandings");
+  file.create();
+  file.write("NEW1");
+  try {
+    file.close();
+    ADD_FAILURE() << "a save without the lock went through";
+  } catch (const platform::RunTimeError& error) {
+    EXPECT_EQ(error.code(), platform::kAccessDenied);
+    EXPECT_NE(std::string(error.what()).find(".tabellon.lock"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(platform::RecordFileExists("CLAS9899.A"));
+  EXPECT_EQ(ReadFolder(dir.path()).size(), 0u) << "no temporary file left";
+
+  ::close(other);
+  EXPECT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+  EXPECT_EQ(testing_support::ReadFileBytes(dir.file(platform::kFolderLockName)), std::to_string(::getpid()) + "\n");
+  platform::RecordFile again("CLAS9899.A", 4, "SaveStandings");
+  again.create();
+  again.write("NEW2");
+  again.close();
+  EXPECT_EQ(testing_support::ReadFileBytes(dir.file("CLAS9899.A")), "NEW2");
+  platform::ReleaseDataFolder();
+}
+
+// Taken, the lock removes what saves killed on the way left, and nothing else.
+TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
+  testing_support::ScratchDir dir;
+  platform::SetDataDirectory(dir.path());
+  for (const char* name : {"CLAS9899.A.tmp", "GARE9899.A.tmp.12345", "CLAS9899.A.bak.tmp.7", "CLAS9899.A",
+                           "notes.tmp", "GARE9899.A.tmp.x"}) {
+    testing_support::WriteFileBytes(dir.file(name), "x");
+  }
+  ::mkdir(dir.file("CLAS9899.B.tmp").c_str(), 0755);
+  ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+  platform::ReleaseDataFolder();
+  FolderContents left = ReadFolder(dir.path());
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : left) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"CLAS9899.A", "GARE9899.A.tmp.x", "notes.tmp"}));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("CLAS9899.B.tmp"))) << "a folder is the user's";
+}
+
+}  // namespace
+}  // namespace reliability

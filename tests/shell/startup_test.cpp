@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/folder_lock.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
@@ -17,9 +18,10 @@ using testing_support::RunHeadless;
 using testing_support::RunResult;
 using testing_support::ScratchDir;
 
+// The data files: the writer lock's file, which the real program leaves, is not one.
 std::size_t FileCount(const std::string& dir) {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) n += entry.path().filename() != platform::kFolderLockName;
   return n;
 }
 

@@ -1,5 +1,6 @@
 #include "entry/field_editor.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -168,8 +169,9 @@ std::vector<std::string> UsedClubs() {
   return used;
 }
 
-// The names of the fitting clubs, as many as the hint line holds.
-std::string FittingList(const std::vector<std::string>& fitting) {
+// The names of the fitting clubs in alphabetical order, as many as the hint line holds.
+std::string FittingList(std::vector<std::string> fitting) {
+  std::sort(fitting.begin(), fitting.end());
   std::string list;
   for (const std::string& club : fitting) {
     const std::string more = (list.empty() ? "" : "  ") + club;
@@ -180,11 +182,13 @@ std::string FittingList(const std::vector<std::string>& fitting) {
 }
 
 // Tab in the match field: the typed beginning is completed as far as the free
-// clubs agree, each letter as if typed; nothing fits, nothing changes.
+// clubs agree, each letter as if typed, and no further than a character the
+// field would refuse from the keyboard; nothing fits, nothing changes.
 void OnTab(Field& f) {
   if (f.mode != kMatchMode) return;
   const toolkit::ClubCompletion completion = toolkit::CompleteClub(f.buffer, Clubs(), UsedClubs());
-  for (std::size_t i = f.buffer.size(); i < completion.text.size();) Accept(f, completion.text[i++]);
+  for (std::size_t i = f.buffer.size(); i < completion.text.size() && IsLetterClass(completion.text[i]);)
+    Accept(f, completion.text[i++]);
   if (completion.fitting.size() > 1) toolkit::ExplainRefusal(FittingList(completion.fitting));
   if (completion.fitting.empty() && !f.buffer.empty())
     toolkit::ExplainRefusal("nessuna squadra libera comincia con " + f.buffer);

@@ -1,7 +1,7 @@
 # Thin wrapper over CMake: `make run` and `make test` do all the set-up.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-test bench deps clean
+.PHONY: run test build build-test bench deps clean package
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,11 @@ test: build-test
 bench: build
 	@cmake --build --preset release --target benchmarks -j $(JOBS)
 	@bench/run
+
+# The Debian package in build/package (scripts/check-package tries it out).
+package: deps
+	@scripts/install-deps packages-package.txt
+	@scripts/build-package -j $(JOBS)
 
 clean:
 	rm -rf build

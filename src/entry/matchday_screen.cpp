@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "entry/return_leg.h"
 #include "entry/standings_update.h"
 #include "platform/keyboard.h"
@@ -12,6 +12,7 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/records.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
 #include "toolkit/hint_line.h"
@@ -25,6 +26,8 @@ namespace {
 using shell::ScreenContext;
 using shell::screenContext;
 using store::championship;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using conversions::IntToStr;
 using toolkit::WriteAt;
 
@@ -50,6 +53,15 @@ bool IsNo(uint8_t key) { return key == 'N' || key == 'n'; }
 bool ReenteringOneMatch() { return IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 int LastDay() { return 2 * championship.TeamCount - 2; }
+
+// fidelity: a season whose return leg is drawn on its own (Serie A from 2021/22, Serie B
+// from 2023/24) has it typed like the first leg; none is generated.
+bool ReturnLegDrawn() { return store::RulesOfChampionshipInUse().returnLegDrawnIndependently; }
+
+// The last matchday calendar entry takes: the first leg's, or every one when the
+// return leg is drawn on its own.
+int LastCalendarDay() { return ReturnLegDrawn() ? LastDay() : championship.TeamCount - 1; }
+
 int RecordOf(int match) { return store::FixtureRecordNumber(championship.CurrentDay, match, championship.MatchesPerDay); }
 
 // A refusal: the low tone, and a second for the message to be read.
@@ -78,9 +90,10 @@ void StartScreen(int mode) {
 // Calendar entry: the first first-leg matchday not entered yet is offered.
 void ChooseCalendarDay() {
   store::Championship& c = championship;
+  const int lastDay = LastCalendarDay();
   int day = 1;
-  while (day <= c.TeamCount - 1 && store::IsDayEntered(day)) ++day;
-  if (day > c.TeamCount - 1) {
+  while (day <= lastDay && store::IsDayEntered(day)) ++day;
+  if (day > lastDay) {
     WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
     RefusalPause();
     screenContext.CalendarEntryPrompt = false;
@@ -137,7 +150,7 @@ void ChooseResultsDay(int mode) {
     refused = false;
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
-    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, kNumberMode));
+    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, FieldMode::Number));
     if (c.CurrentDay == 0) shell::ShowMainMenu();
     const bool inRange = c.CurrentDay >= 1 && c.CurrentDay <= LastDay();
     const bool stored = inRange && ResultsStored();
@@ -178,14 +191,14 @@ void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
     screenContext.MatchField = true;
-    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
   screenContext.MatchField = false;
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
   screenContext.ScoreField = true;
-  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, kScoreMode), store::kResultCapacity);
+  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
   screenContext.ScoreField = false;
 }
 
@@ -199,7 +212,7 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
       screenContext.MatchField = true;
-      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, kMatchMode), store::kMatchTextCapacity);
+      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
@@ -221,7 +234,7 @@ int ChooseMatch() {
     toolkit::Frame(28, perDay + 62, 22, 24, 1);
     screenContext.MatchChoicePrompt = true;
     WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
-    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, kNumberMode));
+    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, FieldMode::Number));
     screenContext.MatchChoicePrompt = false;
   }
   for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);
@@ -285,9 +298,9 @@ void EnterMatchday(int mode) {
 // Returns only when the user goes on with the next matchday.
 void AfterCalendarStored() {
   store::Championship& c = championship;
-  GenerateReturnLeg();
+  if (!ReturnLegDrawn()) GenerateReturnLeg();
   store::CloseFixturesFile();
-  if (c.CurrentDay < c.TeamCount - 1) {
+  if (c.CurrentDay < LastCalendarDay()) {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
     WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
     for (;;) {
@@ -309,7 +322,9 @@ void AfterCalendarStored() {
   ApplyMatchday();
   // A first-leg matchday typed here for the first time also gets its return leg,
   // stored with its results and the standings as one change.
-  if (c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
+  if (!ReturnLegDrawn() && c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) {
+    GenerateReturnLeg();
+  }
   store::SaveStandings();
   store::LoadStandings();
   shell::ShowMainMenu();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "platform/record_file.h"
 #include "shell/extended_key.h"
@@ -20,6 +20,8 @@ namespace {
 
 using shell::screenContext;
 using store::championship;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using toolkit::WriteAt;
 
 const std::string kPlace = "NewChampionshipScreen";
@@ -38,7 +40,7 @@ std::string AskSeason() {
   WriteAt(4, 22, "ESC: MENU`");
   toolkit::Frame(5, 75, 5, 7, 0);
   WriteAt(7, 6, "INSERISCI LA STAGIONE DEL NUOVO CAMPIONATO (19xx-19xx): ");
-  return FieldEditor(63, 6, kSeasonMode);
+  return FieldEditor(63, 6, FieldMode::Season);
 }
 
 // The club count of the championship in use, put back when the screen is left
@@ -109,7 +111,7 @@ void EnterNames(int first) {
     WriteAt(20, 7, std::string(1, toolkit::kRightTriangle));
     WriteAt(5, 7, "SQUADRA N." + conversions::IntToStr(c.CurrentTeam));
     // An empty name is accepted only when all the others are filled; it is never kept.
-    while (c.NewTeamNames[c.CurrentTeam].empty()) c.NewTeamNames[c.CurrentTeam] = FieldEditor(21, 7, kNameMode);
+    while (c.NewTeamNames[c.CurrentTeam].empty()) c.NewTeamNames[c.CurrentTeam] = FieldEditor(21, 7, FieldMode::Name);
     ListName(c.CurrentTeam);
     if (IsCorrecting() || c.CurrentTeam >= c.TeamCount) break;
   }
@@ -126,7 +128,7 @@ int AskClubToCorrect() {
   for (;;) {
     toolkit::Frame(30, 75, QuestionRow() - 1, QuestionRow() + 1, 1);
     WriteAt(32, QuestionRow(), "QUALE SQUADRA VUOI CORREGGERE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
-    const int t = conversions::StrToInt(FieldEditor(71, QuestionRow(), kNumberMode));
+    const int t = conversions::StrToInt(FieldEditor(71, QuestionRow(), FieldMode::Number));
     if (t >= 1 && t <= c.TeamCount) return t;
   }
 }

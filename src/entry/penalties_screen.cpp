@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "shell/extended_key.h"
 #include "shell/main_menu.h"
@@ -18,6 +18,8 @@ namespace {
 
 using shell::screenContext;
 using store::championship;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using toolkit::WriteAt;
 
 bool IsCorrecting() { return championship.LastAnswer == 'N' || championship.LastAnswer == 'n'; }
@@ -64,7 +66,7 @@ void AskPenalty(int club) {
   WriteAt(19, 5, team.Name);
   WriteAt(46, 5, std::string(1, toolkit::kRightTriangle));
   const int oldPenalty = team.Penalty;
-  const int newPenalty = conversions::StrToInt(FieldEditor(47, 5, kNumberMode));
+  const int newPenalty = conversions::StrToInt(FieldEditor(47, 5, FieldMode::Number));
   team.Penalty = static_cast<int16_t>(newPenalty);
   if (newPenalty == 0) WriteAt(47, 5, conversions::IntToStr(newPenalty));
   // Points are kept net of the penalty: only the difference moves them.
@@ -104,7 +106,7 @@ int AskClub() {
   for (;;) {
     toolkit::Frame(28, 77, QuestionRow() - 1, QuestionRow() + 1, 1);
     WriteAt(30, QuestionRow(), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
-    const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), kNumberMode));
+    const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), FieldMode::Number));
     if (club == 0) LeaveScreen();
     if (club >= 1 && club <= c.TeamCount) return club;
   }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "shell/control_flow.h"
 #include "shell/extended_key.h"
@@ -50,7 +50,7 @@ int AskFirstShownDay() {
   while (day < 1 || day > LastDay()) {
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, "QUALE GIORNATA DI CAMPIONATO DESIDERI VISIONARE ? ");
-    day = conversions::StrToInt(entry::FieldEditor(58, 6, entry::kNumberMode));
+    day = conversions::StrToInt(toolkit::FieldEditor(58, 6, toolkit::FieldMode::Number));
     if (day == 0) shell::ShowMainMenu();
     if (day == LastDay()) day = LastPage();
     if (day < 1 || day > LastDay()) {

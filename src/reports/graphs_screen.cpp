@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
@@ -50,7 +50,7 @@ int AskTeamCount() {
   while (count < 1 || count > kMaxGraphTeams) {
     toolkit::Frame(6, 74, 5, 7, 0);
     WriteAt(8, 6, "QUANTE SQUADRE VUOI RAPPRESENTARE (1-8) ? ");
-    count = conversions::StrToInt(entry::FieldEditor(50, 6, entry::kNumberMode));
+    count = conversions::StrToInt(toolkit::FieldEditor(50, 6, toolkit::FieldMode::Number));
     if (count == 0) shell::ShowMainMenu();
     if (count < 1 || count > kMaxGraphTeams) {
       toolkit::ExplainRefusal("da 1 a 8 squadre");

@@ -70,6 +70,22 @@ void RedrawMenuAfterSwitch() {
   throw ExitProgram{0};
 }
 
+// The season a step from seasonYear in the direction of step (+1 or -1) that has
+// files, or the one next to it when none has.
+// fidelity: the arrows step over the seasons without files, up to the edge of the
+// hundred seasons the clock's century window names, so that a season after a gap
+// in the folder can be reached; the next season is always tried, as before.
+std::string NearestSeasonWithFiles(int seasonYear, int step) {
+  const std::string next = store::SeasonCodeOfYear(seasonYear + step);
+  if (store::StandingsFileExists(next)) return next;
+  const int reference = store::TodaysSeasonYear();
+  for (int year = seasonYear + 2 * step; store::SeasonYearNameable(year, reference); year += step) {
+    const std::string code = store::SeasonCodeOfYear(year);
+    if (store::StandingsFileExists(code)) return code;
+  }
+  return next;
+}
+
 }  // namespace
 
 bool ChampionshipNotFilledIn() { return championship.TeamNames[1].starts_with("SQUADRA "); }
@@ -145,8 +161,8 @@ void SwitchChampionship() {
   const int oldIndex = c.SerieIndex;
   const int seasonYear = store::FirstYearOfSeasonCode(c.SeasonCode);
 
-  if (key == 'M') c.SeasonCode = store::SeasonCodeOfYear(seasonYear + 1);
-  if (key == 'K') c.SeasonCode = store::SeasonCodeOfYear(seasonYear - 1);
+  if (key == 'M') c.SeasonCode = NearestSeasonWithFiles(seasonYear, +1);
+  if (key == 'K') c.SeasonCode = NearestSeasonWithFiles(seasonYear, -1);
   if (key == 'H' && c.SerieIndex > 1) --c.SerieIndex;
   if (key == 'P' && c.SerieIndex < 2) ++c.SerieIndex;
   c.SerieLetter = store::SerieLetterOf(c.SerieIndex);

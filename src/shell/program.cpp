@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "shell/extended_key.h"
+#include "shell/field_host.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
 #include "shell/screen_context.h"
@@ -12,6 +13,7 @@ namespace shell {
 
 void RunProgram() {
   SetHelpHook(&OpenHelp);
+  InstallFieldHost();
   RunStartup();
   RunMainMenu();
 }
@@ -20,6 +22,7 @@ void ResetProgramState() {
   store::ResetChampionship();
   ResetScreenContext();
   toolkit::ResetHintLine();
+  InstallFieldHost();
 }
 
 }  // namespace shell

@@ -7,7 +7,8 @@ namespace shell {
 // platform::EndOfInput when a key script runs out.
 [[noreturn]] void RunProgram();
 
-// Back to the state at program start: championship, screen context (tests).
+// Back to the state at program start: championship, screen context, the field
+// editor's host (tests).
 void ResetProgramState();
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 #include "store/season_rules.h"
 
 #include <climits>
-#include <iterator>
+#include "store/championship.h"
+#include "store/season_code.h"
 
 namespace store {
 
@@ -41,6 +42,10 @@ int ClubCountOfSeason(int serieIndex, int firstYear) { return RulesOfSeason(seri
 
 bool ReturnLegDrawnIndependently(int serieIndex, int firstYear) {
   return RulesOfSeason(serieIndex, firstYear).returnLegDrawnIndependently;
+}
+
+SeasonRules RulesOfChampionshipInUse() {
+  return RulesOfSeason(championship.SerieIndex, FirstYearOfSeasonCode(championship.SeasonCode));
 }
 
 }  // namespace store

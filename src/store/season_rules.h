@@ -20,4 +20,8 @@ SeasonRules RulesOfSeason(int serieIndex, int firstYear);
 int ClubCountOfSeason(int serieIndex, int firstYear);
 bool ReturnLegDrawnIndependently(int serieIndex, int firstYear);
 
+// The rules of the championship in use: its SerieIndex, and its SeasonCode read
+// with the clock's century window.
+SeasonRules RulesOfChampionshipInUse();
+
 }  // namespace store

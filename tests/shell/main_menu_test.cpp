@@ -102,9 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SeasonAndDivisionSwitch,
     ::testing::Values(Switch{"start", "", "A", "99/00", 0},
                       Switch{"right to the next season", "RIGHT", "A", "00/01", 0},
-                      Switch{"right past the last season stays", "RIGHT RIGHT", "A", "00/01", 1},
+                      // In 1998 the clock reads 00/01 as 1900/01: the nearest later season of
+                      // Serie A from there is 98/99; from 99/00, the window's last, there is none.
+                      Switch{"right from 00/01 to the nearest later season", "RIGHT RIGHT", "A", "98/99", 0},
                       Switch{"left to the previous season", "LEFT", "A", "98/99", 0},
-                      Switch{"left to a season without data stays", "LEFT LEFT", "A", "98/99", 1},
+                      // Before 98/99 the nearest season of Serie A is 00/01, read as 1900/01 (a
+                      // season without files in either direction: SeasonArrows).
+                      Switch{"left to the nearest earlier season", "LEFT LEFT", "A", "00/01", 0},
                       Switch{"left from 00/01 to 99/00", "RIGHT LEFT", "A", "99/00", 0},
                       Switch{"up on Serie A reloads it without a tone", "UP", "A", "99/00", 0},
                       Switch{"down without that season in B takes B's own", "DOWN", "B", "98/99", 1},

@@ -10,6 +10,32 @@
 
 namespace testing_support {
 
+// Figures that exercise the alignment: one- to three-digit numbers and a negative total.
+void FillFigures(store::Championship& c) {
+  for (int k = 1; k <= c.TeamCount; ++k) {
+    store::StandingRecord& t = c.Teams[k];
+    t.HomeWon = static_cast<int16_t>(c.TeamCount - k);
+    t.HomeDrawn = static_cast<int16_t>(k % 4);
+    t.HomeLost = static_cast<int16_t>(k % 3);
+    t.AwayWon = static_cast<int16_t>(k % 5);
+    t.AwayDrawn = static_cast<int16_t>(k % 2);
+    t.AwayLost = static_cast<int16_t>(k % 7);
+    t.Won = static_cast<int16_t>(t.HomeWon + t.AwayWon);
+    t.Drawn = static_cast<int16_t>(t.HomeDrawn + t.AwayDrawn);
+    t.Lost = static_cast<int16_t>(t.HomeLost + t.AwayLost);
+    t.Played = static_cast<int16_t>(t.Won + t.Drawn + t.Lost);
+    t.GoalsFor = static_cast<int16_t>(7 * k + 3);
+    t.GoalsAgainst = static_cast<int16_t>(100 - 4 * k);
+    t.Penalty = static_cast<int16_t>(k == c.TeamCount ? 9 : 0);
+    t.Points = static_cast<int16_t>(3 * t.Won + t.Drawn - t.Penalty);
+  }
+  // The last club ends with negative points: no wins, one draw, a penalty of 9.
+  store::StandingRecord& last = c.Teams[c.TeamCount];
+  last.HomeWon = last.AwayWon = last.Won = 0;
+  last.Played = static_cast<int16_t>(last.Drawn + last.Lost);
+  last.Points = static_cast<int16_t>(last.Drawn - last.Penalty);
+}
+
 void SetPlayed(store::Championship& c, int played) {
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Played = static_cast<int16_t>(played);
 }

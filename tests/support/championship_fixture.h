@@ -20,6 +20,10 @@ void MakeChampionship(const std::string& dir, const std::string& seasonCode, cha
 // with club m + MatchesPerDay, with results[m - 1] as its result.
 void WriteMatchday(store::Championship& c, int day, const std::vector<std::string>& results);
 
+// Figures that exercise the standings' alignment: one- to three-digit numbers, and the
+// last club with a penalty of 9 and negative points.
+void FillFigures(store::Championship& c);
+
 // Every club's Played set to played (the screens read MaxPlayed from it).
 void SetPlayed(store::Championship& c, int played);
 

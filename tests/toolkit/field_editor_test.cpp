@@ -2,7 +2,7 @@
 // takes key by key, what it returns or wipes at Enter, its tones, and what
 // ESC tidies up before the main menu.
 
-#include "entry/field_editor.h"
+#include "toolkit/field_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@
 
 namespace {
 
-using entry::FieldEditor;
+using toolkit::FieldEditor;
+using toolkit::FieldMode;
 using shell::screenContext;
 using store::championship;
 
@@ -74,7 +75,7 @@ class FieldEditorTest : public ::testing::Test {
     championship.SerieLetter = "A";
   }
 
-  Outcome Run(int mode, const std::string& keys, int column = 10, int row = 5) {
+  Outcome Run(FieldMode mode, const std::string& keys, int column = 10, int row = 5) {
     display_ = InstallKeys(keys);
     Outcome outcome;
     try {
@@ -92,14 +93,25 @@ class FieldEditorTest : public ::testing::Test {
 };
 
 struct Case {
-  int mode;
+  FieldMode mode;
   const char* keys;
   bool returned;      // false: the entry was refused (wiped) and the field waits again
   const char* text;   // the returned text
   const char* tones;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << "mode " << c.mode << " keys " << c.keys; }
+const char* ModeName(FieldMode mode) {
+  switch (mode) {
+    case FieldMode::Match: return "match";
+    case FieldMode::Score: return "score";
+    case FieldMode::Number: return "number";
+    case FieldMode::Season: return "season";
+    case FieldMode::Name: return "name";
+  }
+  return "?";
+}
+
+void PrintTo(const Case& c, std::ostream* out) { *out << ModeName(c.mode) << " keys " << c.keys; }
 
 class FieldEditorCases : public FieldEditorTest, public ::testing::WithParamInterface<Case> {};
 
@@ -117,79 +129,79 @@ TEST_P(FieldEditorCases, TakesRefusesAndReturns) {
 
 INSTANTIATE_TEST_SUITE_P(
     MatchMode, FieldEditorCases,
-    ::testing::Values(Case{entry::kMatchMode, "\"MILAN-INTER\" ENTER", true, "MILAN-INTER", "H"},
-                      Case{entry::kMatchMode, "\"milan-inter\" ENTER", true, "MILAN-INTER", "H"},
+    ::testing::Values(Case{FieldMode::Match, "\"MILAN-INTER\" ENTER", true, "MILAN-INTER", "H"},
+                      Case{FieldMode::Match, "\"milan-inter\" ENTER", true, "MILAN-INTER", "H"},
                       // After MIL an X begins no club; "-" waits for a complete name.
-                      Case{entry::kMatchMode, "\"MILX\" \"-AN-IN-TER\" ENTER", true, "MILAN-INTER", "H"},
+                      Case{FieldMode::Match, "\"MILX\" \"-AN-IN-TER\" ENTER", true, "MILAN-INTER", "H"},
                       // Backspace over "-" gives the home name back for editing.
-                      Case{entry::kMatchMode, "\"INTER-\" BS BS \"R-MILAN\" ENTER", true, "INTER-MILAN", "H"},
-                      Case{entry::kMatchMode, "\"MILAN-\" BS \"-INTER\" ENTER", true, "MILAN-INTER", "H"},
-                      Case{entry::kMatchMode, "\"MILAN-MILAN\" ENTER", false, "", ""},
-                      Case{entry::kMatchMode, "\"MILAN-INT\" ENTER", false, "", ""},
-                      Case{entry::kMatchMode, "\"MILAN\" ENTER", false, "", ""},
-                      Case{entry::kMatchMode, "ENTER", false, "", ""},
+                      Case{FieldMode::Match, "\"INTER-\" BS BS \"R-MILAN\" ENTER", true, "INTER-MILAN", "H"},
+                      Case{FieldMode::Match, "\"MILAN-\" BS \"-INTER\" ENTER", true, "MILAN-INTER", "H"},
+                      Case{FieldMode::Match, "\"MILAN-MILAN\" ENTER", false, "", ""},
+                      Case{FieldMode::Match, "\"MILAN-INT\" ENTER", false, "", ""},
+                      Case{FieldMode::Match, "\"MILAN\" ENTER", false, "", ""},
+                      Case{FieldMode::Match, "ENTER", false, "", ""},
                       // A refused pairing is wiped and typed again.
-                      Case{entry::kMatchMode, "\"MILAN-MILAN\" ENTER \"MILAN-ROMA\" ENTER", true, "MILAN-ROMA", "H"}));
+                      Case{FieldMode::Match, "\"MILAN-MILAN\" ENTER \"MILAN-ROMA\" ENTER", true, "MILAN-ROMA", "H"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ScoreMode, FieldEditorCases,
-    ::testing::Values(Case{entry::kScoreMode, "\"2-1\" ENTER", true, "2-1", "H"},
-                      Case{entry::kScoreMode, "\"n-d\" ENTER", true, "N-D", "H"},
+    ::testing::Values(Case{FieldMode::Score, "\"2-1\" ENTER", true, "2-1", "H"},
+                      Case{FieldMode::Score, "\"n-d\" ENTER", true, "N-D", "H"},
                       // N1, 21, 2-D and N-1 cannot be typed: the refused key is not taken.
-                      Case{entry::kScoreMode, "\"N1-D\" ENTER", true, "N-D", "H"},
-                      Case{entry::kScoreMode, "\"21-1\" ENTER", true, "2-1", "H"},
-                      Case{entry::kScoreMode, "\"2-D1\" ENTER", true, "2-1", "H"},
-                      Case{entry::kScoreMode, "\"N-1D\" ENTER", true, "N-D", "H"},
-                      Case{entry::kScoreMode, "\"0-0-3\" ENTER", true, "0-0", "H"},
-                      Case{entry::kScoreMode, "\"2-\" BS \"-3\" ENTER", true, "2-3", "H"},
-                      Case{entry::kScoreMode, "\"2-\" BS BS \"N-D\" ENTER", true, "N-D", "H"},
-                      Case{entry::kScoreMode, "\"2-\" ENTER", false, "", ""},
-                      Case{entry::kScoreMode, "ENTER", false, "", ""},
-                      Case{entry::kScoreMode, "\"2-\" ENTER \"1-1\" ENTER", true, "1-1", "H"}));
+                      Case{FieldMode::Score, "\"N1-D\" ENTER", true, "N-D", "H"},
+                      Case{FieldMode::Score, "\"21-1\" ENTER", true, "2-1", "H"},
+                      Case{FieldMode::Score, "\"2-D1\" ENTER", true, "2-1", "H"},
+                      Case{FieldMode::Score, "\"N-1D\" ENTER", true, "N-D", "H"},
+                      Case{FieldMode::Score, "\"0-0-3\" ENTER", true, "0-0", "H"},
+                      Case{FieldMode::Score, "\"2-\" BS \"-3\" ENTER", true, "2-3", "H"},
+                      Case{FieldMode::Score, "\"2-\" BS BS \"N-D\" ENTER", true, "N-D", "H"},
+                      Case{FieldMode::Score, "\"2-\" ENTER", false, "", ""},
+                      Case{FieldMode::Score, "ENTER", false, "", ""},
+                      Case{FieldMode::Score, "\"2-\" ENTER \"1-1\" ENTER", true, "1-1", "H"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NumberMode, FieldEditorCases,
-    ::testing::Values(Case{entry::kNumberMode, "\"123\" ENTER", true, "12", ""},
-                      Case{entry::kNumberMode, "\"7\" ENTER", true, "7", ""},
-                      Case{entry::kNumberMode, "ENTER", true, "", ""},
-                      Case{entry::kNumberMode, "\"a-.\" \"1\" BS \"09\" ENTER", true, "09", ""}));
+    ::testing::Values(Case{FieldMode::Number, "\"123\" ENTER", true, "12", ""},
+                      Case{FieldMode::Number, "\"7\" ENTER", true, "7", ""},
+                      Case{FieldMode::Number, "ENTER", true, "", ""},
+                      Case{FieldMode::Number, "\"a-.\" \"1\" BS \"09\" ENTER", true, "09", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     SeasonMode, FieldEditorCases,
-    ::testing::Values(Case{entry::kSeasonMode, "\"1998-1999\" ENTER", true, "1998-1999", "H"},
+    ::testing::Values(Case{FieldMode::Season, "\"1998-1999\" ENTER", true, "1998-1999", "H"},
                       // In October 1998 a code names a season from 1900/01 to 1999/00 (the
                       // century window): 2000/01 and 1899/00 would be read back as 1900/01 and 1999/00.
-                      Case{entry::kSeasonMode, "\"2000-2001\" ENTER", false, "", "L"},
-                      Case{entry::kSeasonMode, "\"1899-1900\" ENTER", false, "", "L"},
-                      Case{entry::kSeasonMode, "\"1900-1901\" ENTER", true, "1900-1901", "H"},
-                      Case{entry::kSeasonMode, "\"1998-2000\" ENTER", false, "", "L"},
-                      Case{entry::kSeasonMode, "\"1998-\" ENTER", false, "", "L"},
-                      Case{entry::kSeasonMode, "\"1998\" ENTER", false, "", "L"},
+                      Case{FieldMode::Season, "\"2000-2001\" ENTER", false, "", "L"},
+                      Case{FieldMode::Season, "\"1899-1900\" ENTER", false, "", "L"},
+                      Case{FieldMode::Season, "\"1900-1901\" ENTER", true, "1900-1901", "H"},
+                      Case{FieldMode::Season, "\"1998-2000\" ENTER", false, "", "L"},
+                      Case{FieldMode::Season, "\"1998-\" ENTER", false, "", "L"},
+                      Case{FieldMode::Season, "\"1998\" ENTER", false, "", "L"},
                       // "-" only after the fourth digit; no digit in its place; nothing past the ninth.
-                      Case{entry::kSeasonMode, "\"-19-98\" \"1\" \"-1999\" \"0\" ENTER", true, "1998-1999", "H"},
-                      Case{entry::kSeasonMode, "\"1998-\" BS BS \"7-1998\" ENTER", true, "1997-1998", "H"},
-                      Case{entry::kSeasonMode, "\"1998-2000\" ENTER \"1998-\" ENTER \"1999-2000\" ENTER", true,
+                      Case{FieldMode::Season, "\"-19-98\" \"1\" \"-1999\" \"0\" ENTER", true, "1998-1999", "H"},
+                      Case{FieldMode::Season, "\"1998-\" BS BS \"7-1998\" ENTER", true, "1997-1998", "H"},
+                      Case{FieldMode::Season, "\"1998-2000\" ENTER \"1998-\" ENTER \"1999-2000\" ENTER", true,
                            "1999-2000", "LLH"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NameMode, FieldEditorCases,
-    ::testing::Values(Case{entry::kNameMode, "\"salernitanax\" ENTER", true, "SALERNITANA", "H"},
-                      Case{entry::kNameMode, "\"l'ac.mi`\" ENTER", true, "L'AC.MI`", "H"},
+    ::testing::Values(Case{FieldMode::Name, "\"salernitanax\" ENTER", true, "SALERNITANA", "H"},
+                      Case{FieldMode::Name, "\"l'ac.mi`\" ENTER", true, "L'AC.MI`", "H"},
                       // Blanks, digits and "-" are no part of a name.
-                      Case{entry::kNameMode, "\"SQUADRA 1-\" ENTER", true, "SQUADRA", "H"},
-                      Case{entry::kNameMode, "\"MILAN\" BS \"O\" ENTER", true, "MILAO", "H"},
+                      Case{FieldMode::Name, "\"SQUADRA 1-\" ENTER", true, "SQUADRA", "H"},
+                      Case{FieldMode::Name, "\"MILAN\" BS \"O\" ENTER", true, "MILAO", "H"},
                       // The other names are still empty: an empty name stands twice.
-                      Case{entry::kNameMode, "ENTER", false, "", ""}));
+                      Case{FieldMode::Name, "ENTER", false, "", ""}));
 
 TEST_F(FieldEditorTest, MatchRefusesAClubPlacedInAnotherMatch) {
   championship.CurrentMatch = 2;
   championship.DayTeams[1] = "ROMA";
   championship.DayTeams[10] = "INTER";
-  Outcome outcome = Run(entry::kMatchMode, "\"MILAN-INTER\" ENTER");
+  Outcome outcome = Run(FieldMode::Match, "\"MILAN-INTER\" ENTER");
   EXPECT_FALSE(outcome.returned);
-  outcome = Run(entry::kMatchMode, "\"ROMA-MILAN\" ENTER");
+  outcome = Run(FieldMode::Match, "\"ROMA-MILAN\" ENTER");
   EXPECT_FALSE(outcome.returned);
-  outcome = Run(entry::kMatchMode, "\"MILAN-LAZIO\" ENTER");
+  outcome = Run(FieldMode::Match, "\"MILAN-LAZIO\" ENTER");
   ASSERT_TRUE(outcome.returned);
   EXPECT_EQ(championship.DayTeams[2], "MILAN");
   EXPECT_EQ(championship.DayTeams[11], "LAZIO");
@@ -200,18 +212,18 @@ TEST_F(FieldEditorTest, MatchCannotTypeTheDefaultNames) {
   for (int k = 1; k <= 18; ++k) defaults.push_back("SQUADRA " + std::to_string(k));
   UseClubs(defaults);
   championship.CurrentMatch = 1;
-  const Outcome outcome = Run(entry::kMatchMode, "\"SQUADRA 1-SQUADRA 2\" ENTER");
+  const Outcome outcome = Run(FieldMode::Match, "\"SQUADRA 1-SQUADRA 2\" ENTER");
   EXPECT_FALSE(outcome.returned);
 }
 
 TEST_F(FieldEditorTest, NameRefusesADuplicateAndKeepsTheTextTyped) {
   championship.NewTeamNames[1] = "MILAN";
   championship.CurrentTeam = 2;
-  Outcome outcome = Run(entry::kNameMode, "\"milan\" ENTER");
+  Outcome outcome = Run(FieldMode::Name, "\"milan\" ENTER");
   EXPECT_FALSE(outcome.returned);
   EXPECT_EQ(outcome.tones, "");
   EXPECT_EQ(championship.NewTeamNames[2], "MILAN");
-  outcome = Run(entry::kNameMode, "\"milan\" ENTER \"inter\" ENTER");
+  outcome = Run(FieldMode::Name, "\"milan\" ENTER \"inter\" ENTER");
   ASSERT_TRUE(outcome.returned);
   EXPECT_EQ(outcome.text, "INTER");
   EXPECT_EQ(championship.NewTeamNames[2], "INTER");
@@ -220,7 +232,7 @@ TEST_F(FieldEditorTest, NameRefusesADuplicateAndKeepsTheTextTyped) {
 TEST_F(FieldEditorTest, NameTakesAnEmptyEntryOnlyWhenEveryOtherNameIsFilled) {
   for (int k = 1; k <= 18; ++k) championship.NewTeamNames[k] = kSerieAClubs[k - 1];
   championship.CurrentTeam = 7;
-  const Outcome outcome = Run(entry::kNameMode, "ENTER");
+  const Outcome outcome = Run(FieldMode::Name, "ENTER");
   ASSERT_TRUE(outcome.returned);
   EXPECT_EQ(outcome.text, "");
   EXPECT_EQ(outcome.tones, "H");
@@ -233,14 +245,14 @@ TEST_F(FieldEditorTest, ExtendedKeysNeverReachTheField) {
   shell::SetHelpHook(&CountHelp);
   helpOpened = 0;
   // The arrows' second codes are the letters H, P, K, M: none of them is typed.
-  Outcome outcome = Run(entry::kNameMode, "\"AB\" UP DOWN LEFT RIGHT F1 EXT:83 \"C\" ENTER");
+  Outcome outcome = Run(FieldMode::Name, "\"AB\" UP DOWN LEFT RIGHT F1 EXT:83 \"C\" ENTER");
   ASSERT_TRUE(outcome.returned);
   EXPECT_EQ(outcome.text, "ABC");
   EXPECT_EQ(helpOpened, 1);
   EXPECT_EQ(screenContext.Key, 13);
 
   screenContext.MatchChoicePrompt = true;
-  outcome = Run(entry::kNumberMode, "\"1\" F1 \"2\" ENTER");
+  outcome = Run(FieldMode::Number, "\"1\" F1 \"2\" ENTER");
   EXPECT_EQ(outcome.text, "12");
   EXPECT_EQ(helpOpened, 1);
   shell::SetHelpHook(nullptr);
@@ -256,13 +268,13 @@ TEST_F(FieldEditorTest, FieldsOnTheScreen) {
       "\"inter-laz\"");
   const int rows[] = {2, 4, 6, 8, 10, 12};
   for (int row : rows) toolkit::WriteAt(1, row, std::string(80, '#'));
-  EXPECT_EQ(FieldEditor(10, 2, entry::kMatchMode), "MILAN-ROMA");
-  EXPECT_EQ(FieldEditor(10, 4, entry::kScoreMode), "N-D");
-  EXPECT_EQ(FieldEditor(10, 6, entry::kNumberMode), "7");
-  EXPECT_EQ(FieldEditor(10, 8, entry::kSeasonMode), "1998-1999");
-  EXPECT_EQ(FieldEditor(10, 10, entry::kNameMode), "SALERNITANA");
+  EXPECT_EQ(FieldEditor(10, 2, FieldMode::Match), "MILAN-ROMA");
+  EXPECT_EQ(FieldEditor(10, 4, FieldMode::Score), "N-D");
+  EXPECT_EQ(FieldEditor(10, 6, FieldMode::Number), "7");
+  EXPECT_EQ(FieldEditor(10, 8, FieldMode::Season), "1998-1999");
+  EXPECT_EQ(FieldEditor(10, 10, FieldMode::Name), "SALERNITANA");
   championship.CurrentMatch = 2;
-  EXPECT_THROW(FieldEditor(10, 12, entry::kMatchMode), platform::EndOfInput);
+  EXPECT_THROW(FieldEditor(10, 12, FieldMode::Match), platform::EndOfInput);
   EXPECT_SCREEN("field_editor_fields", platform::ScreenToUtf8(platform::Screen().text));
 }
 
@@ -271,7 +283,7 @@ TEST_F(FieldEditorTest, RefusedEntryIsWiped) {
   championship.CurrentMatch = 1;
   InstallKeys("\"1998-2000\" ENTER");
   toolkit::WriteAt(1, 8, std::string(80, '#'));
-  EXPECT_THROW(FieldEditor(63, 8, entry::kSeasonMode), platform::EndOfInput);
+  EXPECT_THROW(FieldEditor(63, 8, FieldMode::Season), platform::EndOfInput);
   EXPECT_SCREEN("field_editor_season_refused", platform::ScreenToUtf8(platform::Screen().text));
 }
 
@@ -294,7 +306,7 @@ class FieldEditorEscape : public FieldEditorTest {
 TEST_F(FieldEditorEscape, PutsBackTheSeasonAndEndsTheChain) {
   championship.SeasonCode = "9900";  // the season being created by menu 9
   screenContext.NextDayChain = true;
-  const Outcome outcome = Run(entry::kSeasonMode, "\"1999\" ESC");
+  const Outcome outcome = Run(FieldMode::Season, "\"1999\" ESC");
   EXPECT_TRUE(outcome.toMenu);
   EXPECT_EQ(championship.SeasonCode, "9899");
   EXPECT_FALSE(screenContext.NextDayChain);
@@ -306,7 +318,7 @@ TEST_F(FieldEditorEscape, ClosesTheFixturesFileOfTheMatchdayScreens) {
                                            &shell::ScreenContext::ScoreField}) {
     store::OpenFixturesFile("test");
     screenContext.*flag = true;
-    EXPECT_TRUE(Run(entry::kNumberMode, "ESC").toMenu);
+    EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu);
     EXPECT_FALSE(store::FixturesFileOpen());
     screenContext.MatchField = screenContext.ScoreField = false;
   }
@@ -318,12 +330,12 @@ TEST_F(FieldEditorEscape, SavesPenaltiesChangedInThisVisit) {
   const std::string before = testing_support::ReadFileBytes(file);
   screenContext.PenaltiesActive = true;
   championship.Teams[18].Points = 5;
-  EXPECT_TRUE(Run(entry::kNumberMode, "\"3\" ESC").toMenu);
+  EXPECT_TRUE(Run(FieldMode::Number, "\"3\" ESC").toMenu);
   EXPECT_EQ(testing_support::ReadFileBytes(file), before) << "nothing changed, nothing written";
   EXPECT_TRUE(screenContext.PenaltiesActive);
 
   screenContext.PenaltiesChanged = true;
-  EXPECT_TRUE(Run(entry::kNumberMode, "ESC").toMenu);
+  EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu);
   EXPECT_FALSE(screenContext.PenaltiesActive);
   // Saved in points order and loaded again.
   EXPECT_EQ(championship.Teams[1].Name, "VICENZA");
@@ -367,7 +379,7 @@ TEST_F(FieldEditorTest, TabCompletesAClubOfTheMatchField) {
     SetUp();
     championship.CurrentMatch = 2;
     for (const auto& [k, club] : c.placed) championship.DayTeams[k] = club;
-    const Outcome outcome = Run(entry::kMatchMode, c.keys);
+    const Outcome outcome = Run(FieldMode::Match, c.keys);
     EXPECT_EQ(outcome.returned, c.returned);
     if (c.returned) EXPECT_EQ(outcome.text, c.text);
     else EXPECT_EQ(testing_support::ScreenCells(platform::ScreenToUtf8(platform::Screen().text), 5, 10, 33),
@@ -378,7 +390,7 @@ TEST_F(FieldEditorTest, TabCompletesAClubOfTheMatchField) {
 TEST_F(FieldEditorTest, TabWithNothingTypedCompletesTheLastFreeClub) {
   UseClubs({"MILAN", "INTER"});
   championship.CurrentMatch = 1;
-  Outcome outcome = Run(entry::kMatchMode, "TAB \"M\" TAB \"-\" TAB ENTER");
+  Outcome outcome = Run(FieldMode::Match, "TAB \"M\" TAB \"-\" TAB ENTER");
   ASSERT_TRUE(outcome.returned);
   EXPECT_EQ(outcome.text, "MILAN-INTER");
 }
@@ -389,22 +401,22 @@ TEST_F(FieldEditorTest, TabStopsWhereTheFieldWouldRefuseAKey) {
   for (int k = 1; k <= 18; ++k) defaults.push_back("SQUADRA " + std::to_string(k));
   UseClubs(defaults);
   championship.CurrentMatch = 1;
-  const Outcome outcome = Run(entry::kMatchMode, "\"S\" TAB TAB");
+  const Outcome outcome = Run(FieldMode::Match, "\"S\" TAB TAB");
   EXPECT_FALSE(outcome.returned);
   EXPECT_EQ(testing_support::ScreenCells(platform::ScreenToUtf8(platform::Screen().text), 5, 10, 17), "SQUADRA\xE2\x96\x88");
 }
 
 TEST_F(FieldEditorTest, TabIsIgnoredByTheOtherFields) {
   struct OtherCase {
-    int mode;
+    FieldMode mode;
     const char* keys;
     const char* text;
   };
   const OtherCase cases[] = {
-      {entry::kScoreMode, "\"1\" TAB \"-0\" TAB ENTER", "1-0"},
-      {entry::kNumberMode, "TAB \"1\" TAB ENTER", "1"},
-      {entry::kSeasonMode, "\"1998\" TAB \"-1999\" ENTER", "1998-1999"},
-      {entry::kNameMode, "\"INT\" TAB ENTER", "INT"},
+      {FieldMode::Score, "\"1\" TAB \"-0\" TAB ENTER", "1-0"},
+      {FieldMode::Number, "TAB \"1\" TAB ENTER", "1"},
+      {FieldMode::Season, "\"1998\" TAB \"-1999\" ENTER", "1998-1999"},
+      {FieldMode::Name, "\"INT\" TAB ENTER", "INT"},
   };
   for (const OtherCase& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -143,8 +143,8 @@ void DiscoverSeasons(const platform::Date& today) {
   for (int s = 1; s <= 2; ++s) {
     c.SerieLetter = store::SerieLetterOf(s);
     if (FindLatestSeason(s, today)) continue;
-    // No season back to 1930/31: the first, empty championship of the current season,
-    // with as many clubs as the real league of that season.
+    // No season back to 1930/31: the first, empty championship of the current season.
+    // fidelity: it has as many clubs as the real league of that season.
     const int firstYear = store::SeasonYearOfDate(today.year, today.month);
     c.TeamCount = store::ClubCountOfSeason(s, firstYear);
     c.MatchesPerDay = c.TeamCount / 2;

@@ -1,7 +1,5 @@
 #include "shell/key_hints.h"
 
-#include <string_view>
-
 #include "shell/screen_context.h"
 #include "store/championship.h"
 
@@ -13,67 +11,42 @@ namespace {
 // (up) and 0x19 (down); a grave accent after a vowel marks it accented.
 
 struct Hint {
-  const char* topic;  // the help topic's key; "" where no topic is in force
+  HelpTopic topic;  // None for the questions that have no help topic
   Question question;
   const char* text;
 };
 
 const Hint kHints[] = {
-    {"", Question::Title, "1 Serie A   2 Serie B   ESC esci"},
-    {"menu", Question::OfTopic, "0-9 scegli   \x1B \x1A stagione   \x18 \x19 serie   ESC esce dal programma   F1 aiuto"},
-    {"classifica", Question::OfTopic, "\x1B \x1A stagione   \x18 \x19 serie   0-9 menu   ESC esce dal programma   F1 aiuto"},
-    {"statistiche", Question::OfTopic, "\x1B \x1A stagione   \x18 \x19 serie   0-9 menu   ESC esce dal programma   F1 aiuto"},
-    {"calendom", Question::OfTopic, "numero della giornata   INVIO mostra   ESC torna al menu   F1 aiuto"},
-    {"calendario", Question::OfTopic, "\x1B \x1A \x18 \x19 giornate   0-9 menu   ESC esce dal programma   F1 aiuto"},
-    {"grafdom", Question::OfTopic, "quante squadre, da 1 a 8   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"grafdom", Question::GraphKind, "1 totale punti   2 reti segnate   3 reti subite   ESC torna al menu"},
-    {"grafici", Question::OfTopic, "0-9 menu   ESC esce dal programma   F1 aiuto"},
-    {"aggiordom", Question::OfTopic, "giornata da aggiornare   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"correzdom", Question::OfTopic, "giornata da correggere   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"insertdom", Question::OfTopic, "S inserisci la giornata   N o ESC torna al menu   F1 aiuto"},
-    {"partita", Question::OfTopic, "CASA-OSPITE   TAB completa   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"punteggio", Question::OfTopic, "risultato 2-1 o N-D   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"penalizza", Question::OfTopic, "S o ESC esce   N penalizza una squadra   F1 aiuto"},
-    {"penalizza", Question::Number, "numero, 0 esce   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"newyeardom", Question::OfTopic, "stagione come 2026-2027   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"newyear", Question::OfTopic, "nome, al piu` 11 lettere   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"newyear", Question::Confirmation, "S crea il campionato   N correggi una squadra   ESC torna al menu"},
-    {"newyear", Question::Number, "squadra da correggere   INVIO conferma   ESC torna al menu   F1 aiuto"},
-    {"", Question::Confirmation, "S registra la giornata   N correggi una partita   ESC torna al menu"},
-    {"", Question::NextMatchday, "S inserisci la giornata successiva   N torna al menu"},
-    {"", Question::Number, "numero della partita da correggere   INVIO conferma   ESC torna al menu"},
+    {HelpTopic::None, Question::Title, "1 Serie A   2 Serie B   ESC esci"},
+    {HelpTopic::Menu, Question::OfTopic, "0-9 scegli   \x1B \x1A stagione   \x18 \x19 serie   ESC esce dal programma   F1 aiuto"},
+    {HelpTopic::Standings, Question::OfTopic, "\x1B \x1A stagione   \x18 \x19 serie   0-9 menu   ESC esce dal programma   F1 aiuto"},
+    {HelpTopic::Statistics, Question::OfTopic, "\x1B \x1A stagione   \x18 \x19 serie   0-9 menu   ESC esce dal programma   F1 aiuto"},
+    {HelpTopic::CalendarViewPrompt, Question::OfTopic, "numero della giornata   INVIO mostra   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::CalendarView, Question::OfTopic, "\x1B \x1A \x18 \x19 giornate   0-9 menu   ESC esce dal programma   F1 aiuto"},
+    {HelpTopic::GraphsPrompt, Question::OfTopic, "quante squadre, da 1 a 8   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::GraphsPrompt, Question::GraphKind, "1 totale punti   2 reti segnate   3 reti subite   ESC torna al menu"},
+    {HelpTopic::Graphs, Question::OfTopic, "0-9 menu   ESC esce dal programma   F1 aiuto"},
+    {HelpTopic::UpdatePrompt, Question::OfTopic, "giornata da aggiornare   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::CorrectionPrompt, Question::OfTopic, "giornata da correggere   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::CalendarEntryPrompt, Question::OfTopic, "S inserisci la giornata   N o ESC torna al menu   F1 aiuto"},
+    {HelpTopic::MatchField, Question::OfTopic, "CASA-OSPITE   TAB completa   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::ScoreField, Question::OfTopic, "risultato 2-1 o N-D   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::Penalties, Question::OfTopic, "S o ESC esce   N penalizza una squadra   F1 aiuto"},
+    {HelpTopic::Penalties, Question::Number, "numero, 0 esce   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::NewSeasonPrompt, Question::OfTopic, "stagione come 2026-2027   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::NewTeamsEntry, Question::OfTopic, "nome, al piu` 11 lettere   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::NewTeamsEntry, Question::Confirmation, "S crea il campionato   N correggi una squadra   ESC torna al menu"},
+    {HelpTopic::NewTeamsEntry, Question::Number, "squadra da correggere   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::None, Question::Confirmation, "S registra la giornata   N correggi una partita   ESC torna al menu"},
+    {HelpTopic::None, Question::NextMatchday, "S inserisci la giornata successiva   N torna al menu"},
+    {HelpTopic::None, Question::Number, "numero della partita da correggere   INVIO conferma   ESC torna al menu"},
 };
 
-// The key of the help topic in force, as the help window names it; "" for none.
-std::string_view TopicInForce() {
-  const ScreenContext& s = screenContext;
-  struct Flag {
-    bool ScreenContext::*flag;
-    const char* topic;
-  };
-  static constexpr Flag kFlags[] = {
-      {&ScreenContext::MenuActive, "menu"},
-      {&ScreenContext::StandingsActive, "classifica"},
-      {&ScreenContext::StatisticsActive, "statistiche"},
-      {&ScreenContext::CalendarViewPrompt, "calendom"},
-      {&ScreenContext::CalendarViewActive, "calendario"},
-      {&ScreenContext::GraphsPrompt, "grafdom"},
-      {&ScreenContext::GraphsActive, "grafici"},
-      {&ScreenContext::UpdatePrompt, "aggiordom"},
-      {&ScreenContext::CorrectionPrompt, "correzdom"},
-      {&ScreenContext::CalendarEntryPrompt, "insertdom"},
-      {&ScreenContext::MatchField, "partita"},
-      {&ScreenContext::ScoreField, "punteggio"},
-      {&ScreenContext::PenaltiesActive, "penalizza"},
-      {&ScreenContext::NewSeasonPrompt, "newyeardom"},
-      {&ScreenContext::NewTeamsEntry, "newyear"},
-  };
-  // The which-match question opens over the matchday screen and has no topic of its own.
-  if (s.MatchChoicePrompt) return "";
-  for (const Flag& f : kFlags) {
-    if (s.*f.flag) return f.topic;
-  }
-  return "";
+// The help topic in force; the which-match question opens over the matchday
+// screen and has no topic of its own.
+HelpTopic TopicInForce() {
+  if (screenContext.MatchChoicePrompt) return HelpTopic::None;
+  return screenContext.Topic;
 }
 
 // "A-R   la lettera della squadra": the letters of the club list.
@@ -86,7 +59,7 @@ std::string ClubLetterHint() {
 
 std::string KeysHint(Question question) {
   if (question == Question::ClubLetter) return ClubLetterHint();
-  const std::string_view topic = TopicInForce();
+  const HelpTopic topic = TopicInForce();
   // A question within the topic's screen first, then the topic's own question.
   for (const Question q : {question, Question::OfTopic}) {
     for (const Hint& h : kHints) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drawn_texts.h"
+
 namespace platform {
 
 inline constexpr int kColumns = 80;
@@ -85,13 +87,15 @@ class ScreenModel {
  public:
   TextScreen text;
   Framebuffer pixels;
+  // The texts written into the framebuffer since it was last cleared.
+  DrawnTexts texts;
   // Not part of revision(): the grid's presenters and snapshots are not touched by it.
   HintLine hint;
 
   DisplayMode mode() const { return mode_; }
   void setMode(DisplayMode mode);
   // Grows whenever anything visible may have changed.
-  uint64_t revision() const { return text.revision() + pixels.revision() + modeRevision_; }
+  uint64_t revision() const { return text.revision() + pixels.revision() + texts.revision() + modeRevision_; }
 
  private:
   DisplayMode mode_ = DisplayMode::Text;

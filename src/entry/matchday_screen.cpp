@@ -22,7 +22,7 @@ namespace entry {
 
 namespace {
 
-using shell::ScreenContext;
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
 using toolkit::FieldEditor;
@@ -39,11 +39,11 @@ const char* Title(int mode) {
 }
 
 // The help topic of the mode's matchday question.
-bool ScreenContext::*QuestionTopic(int mode) {
+HelpTopic QuestionTopic(int mode) {
   switch (mode) {
-    case kResultsEntry: return &ScreenContext::UpdatePrompt;
-    case kResultsCorrection: return &ScreenContext::CorrectionPrompt;
-    default: return &ScreenContext::CalendarEntryPrompt;
+    case kResultsEntry: return HelpTopic::UpdatePrompt;
+    case kResultsCorrection: return HelpTopic::CorrectionPrompt;
+    default: return HelpTopic::CalendarEntryPrompt;
   }
 }
 
@@ -95,7 +95,7 @@ void ChooseCalendarDay() {
   if (day > lastDay) {
     WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
     RefusalPause();
-    screenContext.CalendarEntryPrompt = false;
+    EndTopic(HelpTopic::CalendarEntryPrompt);
     shell::ShowMainMenu();
   }
   c.CurrentDay = day;
@@ -130,6 +130,19 @@ bool ResultsStored() {
   }
   store::CloseFixturesFile();
   return stored;
+}
+
+// True when some match of matchday day has a score stored, read through the fixtures file still open.
+bool ScoreStoredThrough(int day) {
+  store::Championship& c = championship;
+  for (int m = 1; m <= c.MatchesPerDay; ++m) {
+    const std::string result = store::ReadFixture(store::FixtureRecordNumber(day, m, c.MatchesPerDay)).Result;
+    if (result.size() == 3 && result[0] >= '0' && result[0] <= '9' && result[1] == '-' && result[2] >= '0' &&
+        result[2] <= '9') {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Results entry and correction: a matchday is updated while it holds no score and
@@ -185,16 +198,16 @@ void DrawEntryBox(int mode) {
 void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
-    screenContext.MatchField = true;
+    ActivateTopic(HelpTopic::MatchField);
     fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
-  screenContext.MatchField = false;
+  EndTopic(HelpTopic::MatchField);
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
-  screenContext.ScoreField = true;
+  ActivateTopic(HelpTopic::ScoreField);
   fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
-  screenContext.ScoreField = false;
+  EndTopic(HelpTopic::ScoreField);
 }
 
 // One match of the cycle: read (results modes), typed unless only shown, listed.
@@ -206,15 +219,15 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
   if (!onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
-      screenContext.MatchField = true;
+      ActivateTopic(HelpTopic::MatchField);
       fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
     }
   }
-  screenContext.ScoreField = false;
-  screenContext.MatchField = false;
+  EndTopic(HelpTopic::ScoreField);
+  EndTopic(HelpTopic::MatchField);
   fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
   std::string row = IntToStr(m) + ") " + fixture.MatchText;
   if (mode != kCalendarEntry) row += fixture.Result;
@@ -262,9 +275,9 @@ void EnterMatchday(int mode) {
   store::Championship& c = championship;
   toolkit::ClearScreen();
   MatchdayHeader(mode, kEntryLayout);
-  screenContext.UpdatePrompt = false;
-  screenContext.CorrectionPrompt = false;
-  screenContext.CalendarEntryPrompt = false;
+  EndTopic(HelpTopic::UpdatePrompt);
+  EndTopic(HelpTopic::CorrectionPrompt);
+  EndTopic(HelpTopic::CalendarEntryPrompt);
   toolkit::Tone(toolkit::kHighTone);
 
   const bool dayEntered = store::IsDayEntered(c.CurrentDay);
@@ -293,7 +306,10 @@ void EnterMatchday(int mode) {
 // Returns only when the user goes on with the next matchday.
 void AfterCalendarStored() {
   store::Championship& c = championship;
-  if (!ReturnLegDrawn()) GenerateReturnLeg();
+  // fidelity: a return-leg matchday that holds a score (typed with its pairings in
+  // results entry) is never generated over: its results would become "PNG" while the
+  // standings still counted them. Results entry guards it the same way.
+  if (!ReturnLegDrawn() && !ScoreStoredThrough(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
   store::CloseFixturesFile();
   if (c.CurrentDay < LastCalendarDay()) {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);

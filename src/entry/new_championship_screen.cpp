@@ -77,7 +77,7 @@ std::string SwitchToNewSeason(const std::string& season) {
 }
 
 void DrawNamesScreen(const std::string& newLabel) {
-  shell::ActivateTopic(&shell::ScreenContext::NewTeamsEntry);
+  shell::ActivateTopic(shell::HelpTopic::NewTeamsEntry);
   toolkit::Frame(2, 79, 1, 3, 0);
   toolkit::Frame(13, 69, 1, 3, 0);
   toolkit::ColumnSeparator(13, 1);
@@ -187,10 +187,10 @@ void CreateNewChampionship() {
   SortNewNames();
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(c.SortedTexts[k], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
-  // without a trace: the replaced pair stays beside the new one as NAME.bak.
+  // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
+  // copies are one change, so that a failure never leaves a new copy beside an old one.
   if (store::StandingsFileExists(c.SeasonCode)) {
-    platform::KeepBackup(store::StandingsFileName(), kPlace);
-    platform::KeepBackup(store::FixturesFileName(), kPlace);
+    platform::KeepBackups({store::StandingsFileName(), store::FixturesFileName()}, kPlace);
   }
   store::CreateChampionshipFiles();
   store::LoadStandings();
@@ -202,7 +202,7 @@ void NewChampionshipScreen() {
   store::Championship& c = championship;
   toolkit::ClearScreen();
   c.LastAnswer = 0;
-  shell::ActivateTopic(&shell::ScreenContext::NewSeasonPrompt);
+  shell::ActivateTopic(shell::HelpTopic::NewSeasonPrompt);
 
   LoadedClubCount loaded;
   const std::string newLabel = SwitchToNewSeason(AskSeason());

@@ -75,7 +75,8 @@ void DrawColumnTitles(int offset) {
   WriteAt(4, row, "SQUADRE");
   WriteAt(17, row, "PNT");
   WriteAt(23, row, "PG");
-  // The group titles need the row a table of 20 clubs gives to its first club.
+  // fidelity: group titles over every table that leaves their row free (16 clubs too);
+  // a table of 20 clubs has its first club there.
   if (offset == 3) {
     WriteAt(31, offset + 1, "Totale");
     WriteAt(44, offset + 1, "In casa");
@@ -108,7 +109,7 @@ void WriteStandingsFigures(int row, const store::StandingRecord& team, int first
 void StandingsScreen() {
   const store::Championship& c = store::championship;
   toolkit::ClearScreen();
-  shell::ActivateTopic(&shell::ScreenContext::StandingsActive);
+  shell::ActivateTopic(shell::HelpTopic::Standings);
   const int offset = StandingsTableOffset();
   const int bottom = c.TeamCount + offset + 3;
 

@@ -132,7 +132,7 @@ bool FindLatestSeason(int s, const platform::Date& today) {
   for (int year = today.year + 1; year >= kOldestProbedSeason; --year) {
     if (!store::SeasonYearNameable(year, reference)) continue;
     c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
-    if (store::StandingsFileExists(c.SeasonBySerie[s])) return true;
+    if (store::SeasonFound(c.SeasonBySerie[s], "DiscoverSeasons")) return true;
   }
   return false;
 }
@@ -143,8 +143,8 @@ void DiscoverSeasons(const platform::Date& today) {
   for (int s = 1; s <= 2; ++s) {
     c.SerieLetter = store::SerieLetterOf(s);
     if (FindLatestSeason(s, today)) continue;
-    // No season back to 1930/31: the first, empty championship of the current season,
-    // with as many clubs as the real league of that season.
+    // No season back to 1930/31: the first, empty championship of the current season.
+    // fidelity: it has as many clubs as the real league of that season.
     const int firstYear = store::SeasonYearOfDate(today.year, today.month);
     c.TeamCount = store::ClubCountOfSeason(s, firstYear);
     c.MatchesPerDay = c.TeamCount / 2;

@@ -1,0 +1,289 @@
+#include "interchange/club_names.h"
+
+#include <algorithm>
+
+#include "interchange/csv_fields.h"
+#include "interchange/outside_text.h"
+
+namespace interchange {
+
+namespace {
+
+// The key a name is looked up by: capitals without accents, words between single blanks.
+std::string KeyOf(std::string_view name) {
+  std::string key;
+  for (const std::string& word : Words(FoldToAscii(name))) {
+    if (!key.empty()) key += ' ';
+    key += word;
+  }
+  return key;
+}
+
+// Words that tell the kind of club, not which one: left out by the rule.
+bool IsClubKindWord(const std::string& word) {
+  static const std::vector<std::string_view> kKinds = {
+      "AC", "ACF", "AS",  "ASD", "BC",  "CF", "CFC", "FC", "SC", "SS", "SSC", "SSD", "SPA", "SRL",
+      "UC", "US",  "USD", "LR",  "AFC", "A",  "S",   "C",  "F",  "CALCIO", "FOOTBALL", "CLUB"};
+  return std::find(kKinds.begin(), kKinds.end(), word) != kKinds.end();
+}
+
+bool IsNumber(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The rule for a name no table holds: the words that name the club, joined.
+std::string RuleName(std::string_view fileName) {
+  std::string withoutBrackets;
+  int depth = 0;
+  for (char c : fileName) {
+    if (c == '(') ++depth;
+    else if (c == ')') depth = std::max(0, depth - 1);
+    else if (depth == 0) withoutBrackets += c;
+  }
+  std::string name;
+  for (const std::string& word : Words(FoldToAscii(withoutBrackets))) {
+    if (IsClubKindWord(word) || IsNumber(word)) continue;
+    name += word;
+  }
+  return name;
+}
+
+}  // namespace
+
+bool IsProgramName(std::string_view name) {
+  if (name.empty() || name.size() > 11) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || c == '.' || c == '\'' || c == '`'; });
+}
+
+const std::vector<ClubNameEntry>& BuiltInClubNames() {
+  static const std::vector<ClubNameEntry> kTable = {
+      // Serie A
+      {"AC Milan", "MILAN"},
+      {"Milan", "MILAN"},
+      {"FC Internazionale Milano", "INTER"},
+      {"Internazionale", "INTER"},
+      {"Inter", "INTER"},
+      {"Inter Milan", "INTER"},
+      {"Juventus FC", "JUVENTUS"},
+      {"Juventus", "JUVENTUS"},
+      {"AS Roma", "ROMA"},
+      {"Roma", "ROMA"},
+      {"SS Lazio", "LAZIO"},
+      {"Lazio", "LAZIO"},
+      {"Lazio Roma", "LAZIO"},
+      {"SSC Napoli", "NAPOLI"},
+      {"Napoli", "NAPOLI"},
+      {"ACF Fiorentina", "FIORENTINA"},
+      {"Fiorentina", "FIORENTINA"},
+      {"Atalanta BC", "ATALANTA"},
+      {"Atalanta", "ATALANTA"},
+      {"Atalanta Bergamo", "ATALANTA"},
+      {"Bologna FC 1909", "BOLOGNA"},
+      {"Bologna FC", "BOLOGNA"},
+      {"Bologna", "BOLOGNA"},
+      {"Torino FC", "TORINO"},
+      {"Torino", "TORINO"},
+      {"Udinese Calcio", "UDINESE"},
+      {"Udinese", "UDINESE"},
+      {"Genoa CFC", "GENOA"},
+      {"Genoa", "GENOA"},
+      {"UC Sampdoria", "SAMPDORIA"},
+      {"Sampdoria", "SAMPDORIA"},
+      {"US Sassuolo Calcio", "SASSUOLO"},
+      {"Sassuolo Calcio", "SASSUOLO"},
+      {"Sassuolo", "SASSUOLO"},
+      {"Cagliari Calcio", "CAGLIARI"},
+      {"Cagliari", "CAGLIARI"},
+      {"Hellas Verona FC", "VERONA"},
+      {"Hellas Verona", "VERONA"},
+      {"Verona", "VERONA"},
+      {"AC Chievo Verona", "CHIEVO"},
+      {"Chievo Verona", "CHIEVO"},
+      {"Chievo", "CHIEVO"},
+      {"Empoli FC", "EMPOLI"},
+      {"Empoli", "EMPOLI"},
+      {"Parma Calcio 1913", "PARMA"},
+      {"Parma FC", "PARMA"},
+      {"Parma", "PARMA"},
+      {"US Lecce", "LECCE"},
+      {"Lecce", "LECCE"},
+      {"AC Monza", "MONZA"},
+      {"SS Monza", "MONZA"},
+      {"Monza", "MONZA"},
+      {"Como 1907", "COMO"},
+      {"Calcio Como", "COMO"},
+      {"Como", "COMO"},
+      {"Venezia FC", "VENEZIA"},
+      {"Venezia", "VENEZIA"},
+      {"US Salernitana 1919", "SALERNITANA"},
+      {"Salernitana", "SALERNITANA"},
+      {"US Cremonese", "CREMONESE"},
+      {"Cremonese", "CREMONESE"},
+      {"Frosinone Calcio", "FROSINONE"},
+      {"Frosinone", "FROSINONE"},
+      {"Spezia Calcio", "SPEZIA"},
+      {"Spezia", "SPEZIA"},
+      {"SPAL 2013 Ferrara", "SPAL"},
+      {"SPAL Ferrara", "SPAL"},
+      {"SPAL", "SPAL"},
+      {"Spal", "SPAL"},
+      {"Benevento Calcio", "BENEVENTO"},
+      {"Benevento", "BENEVENTO"},
+      {"FC Crotone", "CROTONE"},
+      {"Crotone", "CROTONE"},
+      {"Brescia Calcio", "BRESCIA"},
+      {"Brescia", "BRESCIA"},
+      {"US Palermo", "PALERMO"},
+      {"US Citta di Palermo", "PALERMO"},
+      {"Palermo FC", "PALERMO"},
+      {"Palermo", "PALERMO"},
+      {"Carpi FC", "CARPI"},
+      {"Carpi FC 1909", "CARPI"},
+      {"Carpi", "CARPI"},
+      {"Delfino Pescara", "PESCARA"},
+      {"Delfino Pescara 1936", "PESCARA"},
+      {"Pescara", "PESCARA"},
+      {"AC Cesena", "CESENA"},
+      {"AC Cesena (1940-2018)", "CESENA"},
+      {"Cesena FC", "CESENA"},
+      {"Cesena", "CESENA"},
+      {"AS Livorno", "LIVORNO"},
+      {"AS Livorno Calcio", "LIVORNO"},
+      {"Livorno", "LIVORNO"},
+      {"Calcio Catania", "CATANIA"},
+      {"Catania", "CATANIA"},
+      {"AC Pisa 1909", "PISA"},
+      {"AC Pisa", "PISA"},
+      {"Pisa SC", "PISA"},
+      {"Pisa", "PISA"},
+      // Serie B
+      {"AS Bari", "BARI"},
+      {"SSC Bari", "BARI"},
+      {"Bari", "BARI"},
+      {"AS Cittadella", "CITTADELLA"},
+      {"Cittadella", "CITTADELLA"},
+      {"AS Avellino", "AVELLINO"},
+      {"US Avellino", "AVELLINO"},
+      {"US Avellino 1912", "AVELLINO"},
+      {"Avellino", "AVELLINO"},
+      {"AS Varese 1910", "VARESE"},
+      {"Varese Calcio", "VARESE"},
+      {"Varese", "VARESE"},
+      {"Calcio Padova", "PADOVA"},
+      {"Padova", "PADOVA"},
+      {"Carrarese Calcio", "CARRARESE"},
+      {"Carrarese", "CARRARESE"},
+      {"Cosenza Calcio", "COSENZA"},
+      {"Cosenza", "COSENZA"},
+      {"FC Südtirol", "SUDTIROL"},
+      {"Südtirol", "SUDTIROL"},
+      {"Sudtirol", "SUDTIROL"},
+      {"Juve Stabia", "JUVESTABIA"},
+      {"SS Juve Stabia", "JUVESTABIA"},
+      {"Latina Calcio", "LATINA"},
+      {"SSD Latina Calcio", "LATINA"},
+      {"Latina", "LATINA"},
+      {"Mantova 1911 SSD", "MANTOVA"},
+      {"Mantova", "MANTOVA"},
+      {"Modena FC", "MODENA"},
+      {"Modena", "MODENA"},
+      {"Novara Calcio", "NOVARA"},
+      {"Novara", "NOVARA"},
+      {"Reggina Calcio", "REGGINA"},
+      {"Reggina 1914", "REGGINA"},
+      {"Reggina", "REGGINA"},
+      {"AC Reggiana 1919", "REGGIANA"},
+      {"AC Reggiana", "REGGIANA"},
+      {"Reggiana", "REGGIANA"},
+      {"Ternana Calcio", "TERNANA"},
+      {"Ternana", "TERNANA"},
+      {"Trapani Calcio", "TRAPANI"},
+      {"Trapani", "TRAPANI"},
+      {"US Catanzaro", "CATANZARO"},
+      {"US Catanzaro 1929", "CATANZARO"},
+      {"Catanzaro", "CATANZARO"},
+      {"Virtus Entella", "ENTELLA"},
+      {"Entella", "ENTELLA"},
+      {"Virtus Lanciano", "LANCIANO"},
+      {"Lanciano", "LANCIANO"},
+      {"AC Siena", "SIENA"},
+      {"Siena", "SIENA"},
+      {"AC Perugia", "PERUGIA"},
+      {"AC Perugia Calcio", "PERUGIA"},
+      {"Perugia", "PERUGIA"},
+      {"Ascoli Calcio", "ASCOLI"},
+      {"Ascoli", "ASCOLI"},
+      {"Pro Vercelli", "PROVERCELLI"},
+      {"LR Vicenza Virtus", "VICENZA"},
+      {"L.R. Vicenza", "VICENZA"},
+      {"LR Vicenza", "VICENZA"},
+      {"Vicenza", "VICENZA"},
+      {"Calcio Foggia 1920", "FOGGIA"},
+      {"Foggia", "FOGGIA"},
+      {"Pordenone Calcio", "PORDENONE"},
+      {"Pordenone", "PORDENONE"},
+      {"US Alessandria 1912", "ALESSANDRIA"},
+      {"Alessandria", "ALESSANDRIA"},
+      {"FeralpiSalò", "FERALPISALO"},
+      {"Feralpisalo", "FERALPISALO"},
+      {"Calcio Lecco 1912", "LECCO"},
+      {"Lecco", "LECCO"},
+  };
+  return kTable;
+}
+
+ClubNames::ClubNames() {
+  for (const ClubNameEntry& entry : BuiltInClubNames()) builtIn_[KeyOf(entry.fileName)] = entry.programName;
+}
+
+std::vector<Problem> ClubNames::AddCsv(std::string_view text) {
+  std::vector<Problem> problems;
+  const std::vector<std::string> lines = SplitLines(AsUtf8(text));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    if (Trim(lines[i]).empty()) continue;
+    const std::vector<std::string> fields = SplitCsvLine(lines[i]);
+    if (fields.size() != 2) {
+      problems.push_back({line, "a names row has two columns (name in the file, name in the program), not " +
+                                    std::to_string(fields.size())});
+      continue;
+    }
+    const std::string fileName = Trim(fields[0]);
+    const std::string programName = Trim(fields[1]);
+    if (!IsProgramName(programName)) {
+      // The first row may be a header such as "file,program".
+      if (line == 1 && !IsProgramName(programName)) {
+        bool header = true;
+        for (char c : programName) header &= (c >= 'a' && c <= 'z') || c == ' ' || c == '_';
+        if (header) continue;
+      }
+      problems.push_back({line, "'" + Shown(programName) +
+                                    "' cannot be a club's name in the program: up to 11 capitals A to Z, '.', "
+                                    "''' or '`'"});
+      continue;
+    }
+    if (KeyOf(fileName).empty()) {
+      problems.push_back({line, "the name in the file is empty"});
+      continue;
+    }
+    added_[KeyOf(fileName)] = programName;
+  }
+  return problems;
+}
+
+ClubNameLookup ClubNames::Find(std::string_view fileName) const {
+  const std::string key = KeyOf(fileName);
+  if (auto it = added_.find(key); it != added_.end()) return {it->second, "", true};
+  const std::string trimmed = Trim(fileName);
+  // Our own exports hold the program's names already.
+  if (IsProgramName(trimmed)) return {trimmed, "", true};
+  if (auto it = builtIn_.find(key); it != builtIn_.end()) return {it->second, "", true};
+  const std::string made = RuleName(fileName);
+  if (IsProgramName(made)) return {made, "", false};
+  std::string suggestion = made.substr(0, 11);
+  if (suggestion.empty()) suggestion = "SQUADRA";
+  return {"", suggestion, false};
+}
+
+}  // namespace interchange

@@ -1,0 +1,15 @@
+#pragma once
+// Comma-separated rows as spreadsheets write them: fields in double quotes may hold
+// commas, and "" stands for one quote.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace interchange {
+
+std::vector<std::string> SplitCsvLine(std::string_view line);
+// One field as a CSV row holds it: quoted when it has a comma, a quote or a blank at either end.
+std::string CsvField(std::string_view value);
+
+}  // namespace interchange

@@ -1,0 +1,341 @@
+#include "interchange/football_txt_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interchange/outside_text.h"
+
+namespace interchange {
+
+namespace {
+
+constexpr std::string_view kRoundMark = "\xE2\x96\xAA";  // ▪
+
+bool IsDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// A number of at most four digits, or nothing.
+std::optional<int> NumberOf(std::string_view s) {
+  if (!IsDigits(s) || s.size() > 4) return std::nullopt;
+  return std::stoi(std::string(s));
+}
+
+// "Matchday 12", "12. Round", "Round 12", "12^ Giornata", "Giornata 12": the number,
+// when the heading names a league matchday. "Round N" counts only before any cup
+// section has begun (the play-offs number their rounds too).
+std::optional<int> LeagueMatchday(const std::vector<std::string>& words, bool cupSectionSeen) {
+  if (words.size() != 2) return std::nullopt;
+  const std::string first = Lower(words[0]);
+  const std::string second = Lower(words[1]);
+  if (first == "matchday" || first == "giornata") return NumberOf(words[1]);
+  if (first == "round" && !cupSectionSeen) return NumberOf(words[1]);
+  if (second == "round" || second == "giornata" || second == "matchday") {
+    std::string number = words[0];
+    if (!number.empty() && (number.back() == '.' || number.back() == '^')) number.pop_back();
+    return NumberOf(number);
+  }
+  return std::nullopt;
+}
+
+// The headings of the sections after the league: play-offs, play-outs and their rounds.
+bool IsCupSectionHeading(std::string_view text) {
+  static const std::vector<std::string_view> kWords = {
+      "playoff", "play-off", "playout", "play-out", "final",  "semifinal", "semi-final", "quarterfinal",
+      "quarter-final", "relegation", "promotion", "aufstieg", "spareggio", "finale", "semifinali", "knockout"};
+  const std::string lower = Lower(text);
+  return std::any_of(kWords.begin(), kWords.end(), [&](std::string_view w) { return lower.rfind(w, 0) == 0; });
+}
+
+bool IsWeekday(std::string word) {
+  if (!word.empty() && word.back() == '.') word.pop_back();
+  static const std::vector<std::string_view> kDays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun",
+                                                      "lun", "mar", "mer", "gio", "ven", "sab", "dom"};
+  const std::string lower = Lower(word);
+  return std::find(kDays.begin(), kDays.end(), lower) != kDays.end();
+}
+
+bool IsDateLine(const std::string& line, const std::vector<std::string>& words) {
+  if (line.front() == '[' && line.back() == ']') return true;
+  return words.size() <= 4 && IsWeekday(words[0]);
+}
+
+bool IsTime(std::string_view w) {
+  return (w.size() == 4 || w.size() == 5) && (w[w.size() - 3] == ':' || w[w.size() - 3] == '.') &&
+         IsDigits(w.substr(0, w.size() - 3)) && IsDigits(w.substr(w.size() - 2));
+}
+
+bool IsIsoDate(std::string_view w) {
+  return w.size() == 10 && IsDigits(w.substr(0, 4)) && w[4] == '-' && IsDigits(w.substr(5, 2)) && w[7] == '-' &&
+         IsDigits(w.substr(8, 2));
+}
+
+// "18.01." as older files begin their match lines, followed by "(sab)".
+bool IsDayMonth(std::string_view w) {
+  return w.size() >= 4 && w.size() <= 6 && w.back() == '.' && std::count(w.begin(), w.end(), '.') == 2 &&
+         std::all_of(w.begin(), w.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+bool IsScoreWord(std::string_view w) {
+  const std::size_t hyphen = w.find('-');
+  return hyphen != std::string_view::npos && IsDigits(w.substr(0, hyphen)) && IsDigits(w.substr(hyphen + 1));
+}
+
+// A word that was meant as a score and is not one ("2-x", "3:1").
+bool IsBrokenScoreWord(std::string_view w) {
+  if (w.empty() || w.front() == '(' || IsScoreWord(w)) return false;
+  const bool digit = std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool mark = w.find('-') != std::string_view::npos || w.find(':') != std::string_view::npos;
+  return digit && mark;
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to && i < words.size(); ++i) {
+    if (!out.empty()) out += ' ';
+    out += words[i];
+  }
+  return out;
+}
+
+struct MatchLine {
+  std::string home;
+  std::string away;
+  std::string score;  // "2-1", empty when none is given
+  std::string broken;  // a word meant as a score that is not one
+};
+
+// Splits a match line in either layout; nothing when the line is no match.
+std::optional<MatchLine> SplitMatch(const std::vector<std::string>& words) {
+  MatchLine match;
+  const auto v = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+    const std::string lower = Lower(w);
+    return lower == "v" || lower == "vs" || lower == "vs.";
+  });
+  if (v != words.end()) {
+    const std::size_t at = static_cast<std::size_t>(v - words.begin());
+    match.home = Joined(words, 0, at);
+    std::size_t end = words.size();
+    for (std::size_t i = at + 1; i < words.size(); ++i) {
+      if (IsScoreWord(words[i]) || IsBrokenScoreWord(words[i]) || words[i].front() == '(') {
+        end = i;
+        break;
+      }
+    }
+    match.away = Joined(words, at + 1, end);
+    if (end < words.size()) {
+      if (IsScoreWord(words[end])) match.score = words[end];
+      else if (IsBrokenScoreWord(words[end])) match.broken = words[end];
+    }
+  } else {
+    const auto mark = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+      return w == "-" || IsScoreWord(w) || IsBrokenScoreWord(w);
+    });
+    if (mark == words.end()) return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(mark - words.begin());
+    match.home = Joined(words, 0, at);
+    std::size_t from = at + 1;
+    // The half-time score and the like stand in brackets before the away club.
+    while (from < words.size() && words[from].front() == '(') {
+      const bool closes = words[from].back() == ')' || words[from].back() == ',';
+      ++from;
+      if (closes && (from >= words.size() || words[from].front() != '(')) break;
+    }
+    match.away = Joined(words, from, words.size());
+    if (IsScoreWord(*mark)) match.score = *mark;
+    else if (IsBrokenScoreWord(*mark)) match.broken = *mark;
+  }
+  if (match.home.empty() || match.away.empty()) return std::nullopt;
+  return match;
+}
+
+// The words of a match line without its date and time in front.
+std::vector<std::string> WithoutDateAndTime(std::vector<std::string> words) {
+  std::size_t skip = 0;
+  if (skip < words.size() && IsIsoDate(words[skip])) ++skip;
+  if (skip < words.size() && IsDayMonth(words[skip])) {
+    ++skip;
+    if (skip < words.size() && words[skip].front() == '(' && words[skip].back() == ')') ++skip;
+  }
+  if (skip < words.size() && IsTime(words[skip])) ++skip;
+  words.erase(words.begin(), words.begin() + static_cast<long>(skip));
+  return words;
+}
+
+// Takes the [tags] out of a line and gives them, in lower case.
+std::vector<std::string> TakeTags(std::string& line) {
+  std::vector<std::string> tags;
+  for (;;) {
+    const std::size_t open = line.find('[');
+    if (open == std::string::npos) break;
+    const std::size_t close = line.find(']', open);
+    if (close == std::string::npos) break;
+    tags.push_back(Lower(Trim(line.substr(open + 1, close - open - 1))));
+    line.erase(open, close - open + 1);
+  }
+  return tags;
+}
+
+bool TagVoidsScore(const std::string& tag) {
+  return tag == "abandoned" || tag == "annulled" || tag == "cancelled" || tag == "canceled" || tag == "void";
+}
+
+class Reader {
+ public:
+  SourceSeason Read(std::string_view text) {
+    const std::vector<std::string> lines = SplitLines(AsUtf8(text));
+    for (std::size_t i = 0; i < lines.size() && !finished_; ++i) ReadLine(static_cast<int>(i) + 1, lines[i]);
+    return std::move(season_);
+  }
+
+ private:
+  void ReadLine(int number, const std::string& raw) {
+    std::string line = Trim(raw);
+    if (line.empty() || line.front() == '#') return;
+    if (line.front() == '=') {
+      ReadHeading(number, line);
+      return;
+    }
+    bool marked = false;
+    if (line.rfind(kRoundMark, 0) == 0) {
+      marked = true;
+      line = Trim(line.substr(kRoundMark.size()));
+    }
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    if (std::optional<int> day = LeagueMatchday(words, cupSectionSeen_)) {
+      currentDay_ = *day;
+      inCupSection_ = false;
+      if (*day < 1) season_.problems.push_back({number, "matchday " + std::to_string(*day) + " does not exist"});
+      return;
+    }
+    if (marked || IsCupSectionHeading(line)) {
+      inCupSection_ = cupSectionSeen_ = true;
+      return;
+    }
+    if (IsDateLine(line, words)) return;
+    ReadMatch(number, line);
+  }
+
+  void ReadHeading(int number, const std::string& line) {
+    std::string title = line;
+    while (!title.empty() && title.front() == '=') title.erase(0, 1);
+    title = Trim(title);
+    if (headingSeen_) {
+      // A second competition in the same file: the league is over.
+      if (title != heading_) finished_ = true;
+      return;
+    }
+    headingSeen_ = true;
+    heading_ = title;
+    const std::vector<std::string> words = Words(FoldToAscii(title));
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[i] == "SERIE" && (words[i + 1] == "A" || words[i + 1] == "B")) season_.serieLetter = words[i + 1];
+    }
+    for (const std::string& word : words) {
+      if (word.size() == 4 && IsDigits(word) && season_.firstYear == 0) {
+        const int year = std::stoi(word);
+        if (year >= 1898 && year <= 2199) season_.firstYear = year;
+      }
+    }
+    if (season_.serieLetter.empty()) {
+      season_.problems.push_back({number, "the file holds '" + Shown(title) + "', not Serie A or Serie B"});
+      finished_ = true;
+    }
+  }
+
+  void ReadMatch(int number, std::string line) {
+    if (inCupSection_) return;
+    const std::vector<std::string> tags = TakeTags(line);
+    if (const std::size_t venue = line.find(" @ "); venue != std::string::npos) line.erase(venue);
+    const std::vector<std::string> words = WithoutDateAndTime(Words(line));
+    const std::optional<MatchLine> match = SplitMatch(words);
+    if (!match) {
+      season_.problems.push_back({number, "not a match, a matchday heading or a date: '" + Shown(Trim(line)) + "'"});
+      return;
+    }
+    if (currentDay_ == 0) {
+      season_.problems.push_back({number, "a match before the first matchday heading"});
+      return;
+    }
+    SourceMatch entry{number, currentDay_, match->home, match->away, "", ""};
+    if (!match->broken.empty()) {
+      season_.problems.push_back({number, "'" + Shown(match->broken) + "' is not a score (home goals, '-', away goals)"});
+      return;
+    }
+    if (!ResultOf(number, *match, tags, entry.result)) return;
+    Store(entry);
+  }
+
+  bool ResultOf(int number, const MatchLine& match, const std::vector<std::string>& tags, std::string& result) {
+    const bool awarded = std::find(tags.begin(), tags.end(), "awarded") != tags.end();
+    if (match.score.empty()) {
+      if (awarded) {
+        season_.problems.push_back({number, "an [awarded] match with no score"});
+        return false;
+      }
+      result = tags.empty() ? "PNG" : "N-D";
+      return true;
+    }
+    if (std::any_of(tags.begin(), tags.end(), TagVoidsScore)) {
+      result = "N-D";
+      return true;
+    }
+    const std::size_t hyphen = match.score.find('-');
+    const std::string home = match.score.substr(0, hyphen);
+    const std::string away = match.score.substr(hyphen + 1);
+    if (home.size() != 1 || away.size() != 1) {
+      season_.problems.push_back({number, "the score " + match.score +
+                                              " does not fit the fixtures file, which holds one digit a side"});
+      return false;
+    }
+    result = match.score;
+    return true;
+  }
+
+  // A match listed again under its matchday (a recovered match) takes the place of its earlier entry.
+  void Store(const SourceMatch& entry) {
+    for (SourceMatch& earlier : season_.matches) {
+      if (earlier.matchday == entry.matchday && earlier.home == entry.home && earlier.away == entry.away) {
+        earlier.result = entry.result;
+        earlier.line = entry.line;
+        return;
+      }
+    }
+    season_.matches.push_back(entry);
+  }
+
+  SourceSeason season_;
+  std::string heading_;
+  bool headingSeen_ = false;
+  bool finished_ = false;
+  bool inCupSection_ = false;
+  bool cupSectionSeen_ = false;
+  int currentDay_ = 0;
+};
+
+}  // namespace
+
+bool LooksLikeFootballTxt(std::string_view text) {
+  for (const std::string& raw : SplitLines(AsUtf8(text.substr(0, 4096)))) {
+    const std::string line = Trim(raw);
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '=' || line.rfind(kRoundMark, 0) == 0) return true;
+    return LeagueMatchday(Words(line), false).has_value();
+  }
+  return false;
+}
+
+SourceSeason ReadFootballTxt(std::string_view text) { return Reader().Read(text); }
+
+}  // namespace interchange

@@ -1,0 +1,156 @@
+#include "interchange/outside_text.h"
+
+#include <cstdint>
+
+namespace interchange {
+
+namespace {
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<uint8_t>(s[i]);
+    int follow = 0;
+    if (c < 0x80) follow = 0;
+    else if ((c & 0xE0) == 0xC0 && c >= 0xC2) follow = 1;
+    else if ((c & 0xF0) == 0xE0) follow = 2;
+    else if ((c & 0xF8) == 0xF0 && c <= 0xF4) follow = 3;
+    else return false;
+    if (i + follow >= s.size() && follow > 0) return false;
+    for (int k = 1; k <= follow; ++k) {
+      if ((static_cast<uint8_t>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += follow + 1;
+  }
+  return true;
+}
+
+// The plain capital of a Latin-1 letter with an accent, or 0.
+char PlainLetter(uint32_t code) {
+  if (code >= 0xC0 && code <= 0xC5) return 'A';
+  if (code >= 0xE0 && code <= 0xE5) return 'A';
+  if (code == 0xC7 || code == 0xE7) return 'C';
+  if ((code >= 0xC8 && code <= 0xCB) || (code >= 0xE8 && code <= 0xEB)) return 'E';
+  if ((code >= 0xCC && code <= 0xCF) || (code >= 0xEC && code <= 0xEF)) return 'I';
+  if (code == 0xD1 || code == 0xF1) return 'N';
+  if ((code >= 0xD2 && code <= 0xD6) || (code >= 0xF2 && code <= 0xF6) || code == 0xD8 || code == 0xF8) return 'O';
+  if ((code >= 0xD9 && code <= 0xDC) || (code >= 0xF9 && code <= 0xFC)) return 'U';
+  if (code == 0xDD || code == 0xFD || code == 0xFF) return 'Y';
+  return 0;
+}
+
+}  // namespace
+
+std::string AsUtf8(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    const auto c = static_cast<uint8_t>(ch);
+    if (c < 0x80) {
+      out += ch;
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::string FoldToAscii(std::string_view s) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<uint8_t>(s[i]);
+    uint32_t code = c;
+    std::size_t length = 1;
+    if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
+      code = ((c & 0x1Fu) << 6) | (static_cast<uint8_t>(s[i + 1]) & 0x3Fu);
+      length = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3;
+      code = 0x10000;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4;
+      code = 0x10000;
+    }
+    i += length;
+    if (code < 0x80) {
+      const char a = static_cast<char>(code);
+      if (a >= 'a' && a <= 'z') out += static_cast<char>(a - 'a' + 'A');
+      else if ((a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9')) out += a;
+      else out += ' ';
+    } else if (char plain = PlainLetter(code)) {
+      out += plain;
+    } else {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string Shown(std::string_view text) {
+  const std::string utf8 = AsUtf8(text);
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (out.size() >= 60) {
+      out += "...";
+      break;
+    }
+    const auto u = static_cast<uint8_t>(utf8[i]);
+    // C1 controls (U+0080 to U+009F) act on some terminals as escapes do.
+    if (u == 0xC2 && i + 1 < utf8.size() && static_cast<uint8_t>(utf8[i + 1]) < 0xA0) {
+      out += '?';
+      ++i;
+    } else if (u >= 0x80 || (u >= 0x20 && u < 0x7F)) {
+      out += utf8[i];
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
+
+}  // namespace interchange

@@ -1,0 +1,25 @@
+#pragma once
+// The text of an outside file: its encoding made UTF-8, cut into lines, and the
+// small string steps every reader of such files needs.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace interchange {
+
+// UTF-8 without a byte-order mark; a file that is not valid UTF-8 is taken as Latin-1
+// (football-data publishes both).
+std::string AsUtf8(std::string_view bytes);
+// The lines without their end (\n, \r\n or \r).
+std::vector<std::string> SplitLines(std::string_view text);
+std::string Trim(std::string_view text);
+// Letters with accents as their plain letter, in capitals; anything that is not a
+// letter or a digit becomes a blank ("FC Südtirol" gives "FC SUDTIROL").
+std::string FoldToAscii(std::string_view utf8);
+// The words of a text between runs of blanks.
+std::vector<std::string> Words(std::string_view text);
+// What is shown of a text from a file inside a message: printable ASCII, other bytes as '?', at most 60 characters.
+std::string Shown(std::string_view text);
+
+}  // namespace interchange

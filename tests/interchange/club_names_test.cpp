@@ -1,0 +1,97 @@
+#include "interchange/club_names.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "interchange/football_txt_reader.h"
+#include "interchange_test_support.h"
+
+namespace {
+
+using interchange::ClubNames;
+
+TEST(ClubNames, TurnsTheDataSetsNamesIntoTheProgramsNames) {
+  const ClubNames names;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"FC Internazionale Milano", "INTER"}, {"Hellas Verona FC", "VERONA"}, {"AC Milan", "MILAN"},
+      {"US Salernitana 1919", "SALERNITANA"}, {"FC S\xC3\xBC" "dtirol", "SUDTIROL"}, {"Lazio Roma", "LAZIO"},
+      {"AC Chievo Verona", "CHIEVO"},        {"L.R. Vicenza", "VICENZA"},      {"SPAL 2013 Ferrara", "SPAL"},
+      {"Juve Stabia", "JUVESTABIA"},         {"Inter", "INTER"},               {"  Hellas   Verona fc ", "VERONA"},
+      {"AC Cesena (1940-2018)", "CESENA"},   {"Feralpisal\xC3\xB2", "FERALPISALO"}};
+  for (const auto& [fileName, programName] : cases) EXPECT_EQ(names.Find(fileName).programName, programName) << fileName;
+}
+
+TEST(ClubNames, TheRuleTakesTheWordsThatNameTheClub) {
+  const ClubNames names;
+  EXPECT_EQ(names.Find("Calcio Grosseto 1912").programName, "GROSSETO");
+  EXPECT_FALSE(names.Find("Calcio Grosseto 1912").fromTable);
+  // A name of our own exports is already the program's.
+  EXPECT_EQ(names.Find("D'ANGELO").programName, "D'ANGELO");
+  const interchange::ClubNameLookup tooLong = names.Find("Borussia M\xC3\xB6nchengladbach");
+  EXPECT_TRUE(tooLong.programName.empty());
+  EXPECT_EQ(tooLong.suggestion, "BORUSSIAMON");
+}
+
+TEST(ClubNames, EveryClubOfTheSharedFilesIsInTheTable) {
+  const ClubNames names;
+  for (const char* file : {"2024-25_1-seriea.txt", "2024-25_2-serieb.txt", "2025-26_1-seriea.txt",
+                           "2025-26_2-serieb.txt", "2013-14_2-serieb.txt"}) {
+    const interchange::SourceSeason season =
+        interchange::ReadFootballTxt(interchange_testing::ReadSharedSeason(file));
+    std::set<std::string> programNames;
+    std::set<std::string> fileNames;
+    for (const interchange::SourceMatch& m : season.matches) {
+      for (const std::string& club : {m.home, m.away}) {
+        const interchange::ClubNameLookup found = names.Find(club);
+        EXPECT_TRUE(found.fromTable) << file << ": " << club;
+        EXPECT_TRUE(interchange::IsProgramName(found.programName)) << club;
+        programNames.insert(found.programName);
+        fileNames.insert(club);
+      }
+    }
+    // No two clubs of a season get the same name.
+    EXPECT_EQ(programNames.size(), fileNames.size()) << file;
+  }
+}
+
+TEST(ClubNames, TheBuiltInTableHoldsOnlyValidNames) {
+  for (const interchange::ClubNameEntry& entry : interchange::BuiltInClubNames()) {
+    EXPECT_TRUE(interchange::IsProgramName(entry.programName)) << entry.fileName;
+  }
+}
+
+TEST(ClubNames, ANamesFileAddsAndOverrides) {
+  ClubNames names;
+  const std::vector<interchange::Problem> problems =
+      names.AddCsv("file,program\nHellas Verona FC,HELLAS\n\"Borussia, Dortmund\",BORUSSIA\r\n\n");
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(names.Find("Hellas Verona FC").programName, "HELLAS");
+  EXPECT_EQ(names.Find("Borussia, Dortmund").programName, "BORUSSIA");
+  EXPECT_EQ(names.Find("AC Milan").programName, "MILAN");
+}
+
+TEST(ClubNames, BadRowsOfANamesFileAreProblems) {
+  ClubNames names;
+  const std::vector<interchange::Problem> problems =
+      names.AddCsv("Hellas Verona FC,VERONA\nAC Milan,MILANOROSSONERI\nLazio\nRoma,roma\n");
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0].line, 2);
+  EXPECT_NE(problems[0].text.find("'MILANOROSSONERI' cannot be a club's name"), std::string::npos);
+  EXPECT_EQ(problems[1].line, 3);
+  EXPECT_NE(problems[1].text.find("two columns"), std::string::npos);
+  EXPECT_EQ(problems[2].line, 4);
+}
+
+TEST(ClubNames, ProgramNamesAreWhatTheNameFieldAccepts) {
+  EXPECT_TRUE(interchange::IsProgramName("INTER"));
+  EXPECT_TRUE(interchange::IsProgramName("D'ANGELO.`"));
+  EXPECT_TRUE(interchange::IsProgramName("SALERNITANA"));
+  EXPECT_FALSE(interchange::IsProgramName("SALERNITANAX"));
+  EXPECT_FALSE(interchange::IsProgramName(""));
+  EXPECT_FALSE(interchange::IsProgramName("Inter"));
+  EXPECT_FALSE(interchange::IsProgramName("PRO VERCELLI"));
+  EXPECT_FALSE(interchange::IsProgramName("AC-MILAN"));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The real seasons of tests/data/openfootball-italy/, read whole.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace interchange_testing {
+
+inline std::string SharedSeasonPath(const std::string& file) {
+  return std::string(TABELLON_SOURCE_DIR) + "/tests/data/openfootball-italy/" + file;
+}
+
+inline std::string ReadSharedSeason(const std::string& file) {
+  std::ifstream in(SharedSeasonPath(file), std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace interchange_testing

@@ -13,6 +13,7 @@
 #include "shell/screen_context.h"
 #include "shell/startup.h"
 #include "store/championship.h"
+#include "toolkit/hint_line.h"
 
 namespace shell {
 
@@ -50,6 +51,7 @@ ProgramEnd RunProgramToEnd() {
 void ResetProgramState() {
   store::ResetChampionship();
   ResetScreenContext();
+  toolkit::ResetHintLine();
   InstallFieldHost();
 }
 

@@ -22,7 +22,7 @@ namespace entry {
 
 namespace {
 
-using shell::ScreenContext;
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
 using toolkit::FieldEditor;
@@ -39,11 +39,11 @@ const char* Title(int mode) {
 }
 
 // The help topic of the mode's matchday question.
-bool ScreenContext::*QuestionTopic(int mode) {
+HelpTopic QuestionTopic(int mode) {
   switch (mode) {
-    case kResultsEntry: return &ScreenContext::UpdatePrompt;
-    case kResultsCorrection: return &ScreenContext::CorrectionPrompt;
-    default: return &ScreenContext::CalendarEntryPrompt;
+    case kResultsEntry: return HelpTopic::UpdatePrompt;
+    case kResultsCorrection: return HelpTopic::CorrectionPrompt;
+    default: return HelpTopic::CalendarEntryPrompt;
   }
 }
 
@@ -95,7 +95,7 @@ void ChooseCalendarDay() {
   if (day > lastDay) {
     WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
     RefusalPause();
-    screenContext.CalendarEntryPrompt = false;
+    EndTopic(HelpTopic::CalendarEntryPrompt);
     shell::ShowMainMenu();
   }
   c.CurrentDay = day;
@@ -185,16 +185,16 @@ void DrawEntryBox(int mode) {
 void TakeResult(bool dayEntered) {
   store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
   if (!dayEntered) {
-    screenContext.MatchField = true;
+    ActivateTopic(HelpTopic::MatchField);
     fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
   } else {
     WriteAt(21, 5, fixture.MatchText);
   }
-  screenContext.MatchField = false;
+  EndTopic(HelpTopic::MatchField);
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
-  screenContext.ScoreField = true;
+  ActivateTopic(HelpTopic::ScoreField);
   fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
-  screenContext.ScoreField = false;
+  EndTopic(HelpTopic::ScoreField);
 }
 
 // One match of the cycle: read (results modes), typed unless only shown, listed.
@@ -206,15 +206,15 @@ void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
   if (!onlyShown) {
     DrawEntryBox(mode);
     if (mode == kCalendarEntry) {
-      screenContext.MatchField = true;
+      ActivateTopic(HelpTopic::MatchField);
       fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
       fixture.Result = store::kNotPlayed;
     } else {
       TakeResult(dayEntered);
     }
   }
-  screenContext.ScoreField = false;
-  screenContext.MatchField = false;
+  EndTopic(HelpTopic::ScoreField);
+  EndTopic(HelpTopic::MatchField);
   fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
   std::string row = IntToStr(m) + ") " + fixture.MatchText;
   if (mode != kCalendarEntry) row += fixture.Result;
@@ -262,9 +262,9 @@ void EnterMatchday(int mode) {
   store::Championship& c = championship;
   toolkit::ClearScreen();
   MatchdayHeader(mode, kEntryLayout);
-  screenContext.UpdatePrompt = false;
-  screenContext.CorrectionPrompt = false;
-  screenContext.CalendarEntryPrompt = false;
+  EndTopic(HelpTopic::UpdatePrompt);
+  EndTopic(HelpTopic::CorrectionPrompt);
+  EndTopic(HelpTopic::CalendarEntryPrompt);
   toolkit::Tone(toolkit::kHighTone);
 
   const bool dayEntered = store::IsDayEntered(c.CurrentDay);

@@ -77,7 +77,7 @@ std::string SwitchToNewSeason(const std::string& season) {
 }
 
 void DrawNamesScreen(const std::string& newLabel) {
-  shell::ActivateTopic(&shell::ScreenContext::NewTeamsEntry);
+  shell::ActivateTopic(shell::HelpTopic::NewTeamsEntry);
   toolkit::Frame(2, 79, 1, 3, 0);
   toolkit::Frame(13, 69, 1, 3, 0);
   toolkit::ColumnSeparator(13, 1);
@@ -202,7 +202,7 @@ void NewChampionshipScreen() {
   store::Championship& c = championship;
   toolkit::ClearScreen();
   c.LastAnswer = 0;
-  shell::ActivateTopic(&shell::ScreenContext::NewSeasonPrompt);
+  shell::ActivateTopic(shell::HelpTopic::NewSeasonPrompt);
 
   LoadedClubCount loaded;
   const std::string newLabel = SwitchToNewSeason(AskSeason());

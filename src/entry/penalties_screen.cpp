@@ -16,6 +16,7 @@ namespace entry {
 
 namespace {
 
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
 using toolkit::FieldEditor;
@@ -90,7 +91,7 @@ void ListClubs(int first) {
     store::SaveStandings();
     store::LoadStandings();
   }
-  screenContext.PenaltiesActive = false;
+  EndTopic(HelpTopic::Penalties);
   shell::ShowMainMenu();
 }
 
@@ -133,7 +134,7 @@ int ConfirmOrChooseClub() {
 void PenaltiesScreen() {
   championship.LastAnswer = 0;
   screenContext.PenaltiesChanged = false;
-  shell::ActivateTopic(&shell::ScreenContext::PenaltiesActive);
+  shell::ActivateTopic(shell::HelpTopic::Penalties);
   toolkit::ClearScreen();
   DrawLayout();
   for (int first = 1;; first = ConfirmOrChooseClub()) ListClubs(first);

@@ -3,6 +3,7 @@
 // the clock and the speaker that go with it.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,13 @@ struct EndOfInput {};
 // Raised by the window display's keyboard when the user closes the window: the
 // program ends with status 0, as by ESC on the main menu.
 struct WindowClosed {};
+
+// Raised by a display whose own input or output fails (a bad line of the headless key
+// script, a snapshot that cannot be written): the program ends with the message
+// (the program's name goes before it) and status 2, as for a bad script file.
+class DisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 }  // namespace platform

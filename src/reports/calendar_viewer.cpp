@@ -20,6 +20,7 @@ namespace reports {
 
 namespace {
 
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
 using toolkit::WriteAt;
@@ -59,7 +60,7 @@ int AskFirstShownDay() {
 
 void DrawPageFrame() {
   toolkit::ClearScreen();
-  shell::ActivateTopic(&shell::ScreenContext::CalendarViewActive);
+  shell::ActivateTopic(shell::HelpTopic::CalendarView);
   toolkit::Frame(2, 79, 1, 3, 0);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
@@ -130,8 +131,7 @@ void AwaitPageKey(int& firstShownDay) {
     }
     if (IsDigit(key)) {
       store::CloseFixturesFile();
-      screenContext.CalendarViewActive = true;
-      shell::EnterMenuKeyLoop();
+      shell::HandKeyToMenu();
     }
     if (IsForward(key) || IsBackward(key) || key == platform::keys::kF1) return;
   }
@@ -142,7 +142,7 @@ void AwaitPageKey(int& firstShownDay) {
 void CalendarViewer() {
   toolkit::ClearScreen();
   screenContext.Key = 0;
-  shell::ActivateTopic(&shell::ScreenContext::CalendarViewPrompt);
+  shell::ActivateTopic(shell::HelpTopic::CalendarViewPrompt);
   DrawQuestionScreen();
   int firstShownDay = AskFirstShownDay();
 

@@ -22,12 +22,10 @@ namespace reports {
 
 namespace {
 
+using shell::HelpTopic;
 using shell::screenContext;
 using store::championship;
 using toolkit::WriteAt;
-
-// What the help's repaint calls the choice of clubs.
-constexpr int kClubChoiceRepaint = 0;
 
 std::string Title() {
   return "GRAFICI DELLE SQUADRE DI SERIE " + championship.SerieLetter + " STAGIONE " + championship.SeasonLabel;
@@ -37,7 +35,7 @@ std::string Title() {
 // else outside the range is refused with the low tone.
 int AskTeamCount() {
   toolkit::ClearScreen();
-  shell::ActivateTopic(&shell::ScreenContext::GraphsPrompt);
+  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
   toolkit::Frame(2, 78, 1, 3, 0);
   WriteAt(16, 2, Title());
   toolkit::Frame(67, 78, 21, 23, 0);
@@ -80,7 +78,7 @@ int ReadClubLetter(int t) {
     if (key == platform::keys::kEscape) shell::ShowMainMenu();
     if (key == platform::keys::kExtended) {
       shell::ReadExtendedKey();
-      shell::RepaintUnderHelp(t + 1, kClubChoiceRepaint);
+      shell::RepaintUnderHelp(t + 1, shell::RepaintKind::GraphsClubChoice);
       continue;
     }
     const int number = static_cast<unsigned char>(conversions::UpperKey(static_cast<char>(key))) - 64;
@@ -136,8 +134,7 @@ char AskGraphKind() {
 }
 
 void OpenGraphics() {
-  screenContext.GraphsActive = true;
-  screenContext.GraphsPrompt = false;
+  shell::ActivateTopic(HelpTopic::Graphs);
   platform::Graphics& g = platform::TheGraphics();
   g.open();
   const int result = g.graphResult();
@@ -160,7 +157,7 @@ void AwaitGraphKey() {
     const uint8_t code = screenContext.Key;
     if (code == platform::keys::kEscape) LeaveProgram();
     // The digit stays in Key; the menu's loop closes the graphics and starts its screen.
-    if (code >= '0' && code <= '9') shell::EnterMenuKeyLoop();
+    if (code >= '0' && code <= '9') shell::HandKeyToMenu();
     if (code == platform::keys::kF1) return;
   }
 }

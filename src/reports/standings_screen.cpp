@@ -109,7 +109,7 @@ void WriteStandingsFigures(int row, const store::StandingRecord& team, int first
 void StandingsScreen() {
   const store::Championship& c = store::championship;
   toolkit::ClearScreen();
-  shell::ActivateTopic(&shell::ScreenContext::StandingsActive);
+  shell::ActivateTopic(shell::HelpTopic::Standings);
   const int offset = StandingsTableOffset();
   const int bottom = c.TeamCount + offset + 3;
 

@@ -161,7 +161,7 @@ void CountMatch(Counters& k, const std::string& result) {
 
 void StatisticsScreen() {
   store::Championship& c = championship;
-  const bool refreshing = shell::screenContext.StatisticsActive;
+  const bool refreshing = shell::TopicIs(shell::HelpTopic::Statistics);
   WriteTitle();
   if (!refreshing) DrawFrameAndLabels();
 
@@ -177,7 +177,7 @@ void StatisticsScreen() {
     WriteFigures(counters);
   }
   store::CloseFixturesFile();
-  shell::ActivateTopic(&shell::ScreenContext::StatisticsActive);
+  shell::ActivateTopic(shell::HelpTopic::Statistics);
 }
 
 }  // namespace reports

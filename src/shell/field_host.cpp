@@ -45,12 +45,12 @@ class ChampionshipFieldHost final : public toolkit::FieldHost {
       store::CloseFixturesFile();
       screenContext.MatchChoicePrompt = false;
     }
-    if (screenContext.MatchField) store::CloseFixturesFile();
-    if (screenContext.ScoreField) store::CloseFixturesFile();
-    if (screenContext.PenaltiesActive && screenContext.PenaltiesChanged) {
+    if (TopicIs(HelpTopic::MatchField)) store::CloseFixturesFile();
+    if (TopicIs(HelpTopic::ScoreField)) store::CloseFixturesFile();
+    if (TopicIs(HelpTopic::Penalties) && screenContext.PenaltiesChanged) {
       store::SaveStandings();
       store::LoadStandings();
-      screenContext.PenaltiesActive = false;
+      EndTopic(HelpTopic::Penalties);
     }
     ShowMainMenu();
   }

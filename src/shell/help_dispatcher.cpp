@@ -6,6 +6,7 @@
 #include "reports/standings_screen.h"
 #include "reports/statistics_screen.h"
 #include "shell/help.h"
+#include "shell/main_menu.h"
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "store/records.h"
@@ -20,17 +21,6 @@ using store::championship;
 using conversions::DigitCount;
 using conversions::IntToStr;
 using toolkit::WriteAt;
-
-// The screens under the window, as RepaintUnderHelp numbers them.
-enum RepaintKind {
-  kGraphsClubChoice = 0,
-  kMatchList = 1,
-  kNewTeamNames = 2,
-  kPenaltiesList = 3,
-  kStandingsTable = 4,
-  kMainMenu = 5,
-  kStatistics = 6,
-};
 
 // Removes the text window: columns 21 to 58 of rows 10 to 20.
 void BlankWindow() {
@@ -97,14 +87,10 @@ void RepaintStandingsTable() {
 // The tails, from column 21, of the menu lines under the window.
 void RepaintMainMenu() {
   if (championship.TeamNames[1].starts_with("SQUADRA ")) WriteAt(22, 10, "VOCE 9 DEL MENU`");
-  const std::string dots(38, '.');
-  WriteAt(21, 13, dots);
-  WriteAt(21, 15, dots);
-  WriteAt(21, 16, "IONATO" + std::string(32, '.'));
-  WriteAt(21, 17, "LTATI" + std::string(33, '.'));
-  WriteAt(21, 18, "LTATI" + std::string(33, '.'));
-  WriteAt(21, 19, "NDARIO" + std::string(32, '.'));
-  WriteAt(21, 20, "ISULTATI" + std::string(30, '.'));
+  for (int row = 10; row <= 20; ++row) {
+    const std::string line = MenuLineText(row);
+    if (!line.empty()) WriteAt(21, row, line.substr(21 - kMenuLineColumn, 38));
+  }
 }
 
 // The band rules, the label pieces and the left value boxes under the window;
@@ -127,76 +113,73 @@ void RepaintStatistics() {
 }  // namespace
 
 void HelpDispatcher() {
-  ScreenContext& s = screenContext;
   const int teamCount = championship.TeamCount;
-  // The graph and the calendar page redraw themselves after the window.
-  if (s.GraphsActive) ShowHelpTopic("grafici");
-  if (s.CalendarViewActive) ShowHelpTopic("calendario");
-
-  struct Question {
-    bool ScreenContext::*flag;
-    const char* topic;
-  };
-  // Questions with nothing of their screen under the window: blanking it is enough.
-  static constexpr Question kQuestions[] = {
-      {&ScreenContext::CalendarViewPrompt, "calendom"},   {&ScreenContext::NewSeasonPrompt, "newyeardom"},
-      {&ScreenContext::GraphsPrompt, "grafdom"},          {&ScreenContext::UpdatePrompt, "aggiordom"},
-      {&ScreenContext::CorrectionPrompt, "correzdom"},    {&ScreenContext::CalendarEntryPrompt, "insertdom"},
-  };
-  for (const Question& q : kQuestions) {
-    if (!(s.*q.flag)) continue;
-    ShowHelpTopic(q.topic);
-    BlankWindow();
+  const HelpTopic topic = screenContext.Topic;
+  switch (topic) {
+    case HelpTopic::None: return;
+    // The graph and the calendar page redraw themselves after the window.
+    case HelpTopic::Graphs:
+    case HelpTopic::CalendarView: ShowHelpTopic(HelpTopicKey(topic)); return;
+    // Questions with nothing of their screen under the window: blanking it is enough.
+    case HelpTopic::CalendarViewPrompt:
+    case HelpTopic::NewSeasonPrompt:
+    case HelpTopic::GraphsPrompt:
+    case HelpTopic::UpdatePrompt:
+    case HelpTopic::CorrectionPrompt:
+    case HelpTopic::CalendarEntryPrompt:
+      ShowHelpTopic(HelpTopicKey(topic));
+      BlankWindow();
+      return;
+    default: break;
   }
-
-  if (s.MenuActive) {
-    ShowHelpTopic("menu");
-    BlankWindow();
-    RepaintUnderHelp(12, kMainMenu);
-  }
-  if (s.PenaltiesActive) {
-    ShowHelpTopic("penalizza");
-    BlankWindow();
-    RepaintUnderHelp(teamCount + 1, kPenaltiesList);
-  }
-  if (s.StandingsActive) {
-    ShowHelpTopic("classifica");
-    BlankWindow();
-    RepaintUnderHelp(teamCount + 1, kStandingsTable);
-  }
-  if (s.StatisticsActive) {
-    ShowHelpTopic("statistiche");
-    BlankWindow();
-    RepaintUnderHelp(12, kStatistics);
-    reports::StatisticsScreen();
-  }
-  if (s.ScoreField) {
-    ShowHelpTopic("punteggio");
-    BlankWindow();
-    RepaintUnderHelp(MatchesListed(), kMatchList);
-  }
-  if (s.MatchField) {
-    ShowHelpTopic("partita");
-    BlankWindow();
-    RepaintUnderHelp(MatchesListed(), kMatchList);
-  }
-  if (s.NewTeamsEntry) {
-    ShowHelpTopic("newyear");
-    BlankWindow();
-    RepaintUnderHelp(NamesListed(), kNewTeamNames);
+  ShowHelpTopic(HelpTopicKey(topic));
+  BlankWindow();
+  switch (topic) {
+    case HelpTopic::Menu: RepaintUnderHelp(12, RepaintKind::MainMenu); break;
+    case HelpTopic::Penalties: RepaintUnderHelp(teamCount + 1, RepaintKind::PenaltiesList); break;
+    case HelpTopic::Standings: RepaintUnderHelp(teamCount + 1, RepaintKind::StandingsTable); break;
+    case HelpTopic::Statistics:
+      RepaintUnderHelp(12, RepaintKind::Statistics);
+      reports::StatisticsScreen();
+      break;
+    case HelpTopic::ScoreField:
+    case HelpTopic::MatchField: RepaintUnderHelp(MatchesListed(), RepaintKind::MatchList); break;
+    case HelpTopic::NewTeamsEntry: RepaintUnderHelp(NamesListed(), RepaintKind::NewTeamNames); break;
+    default: break;
   }
 }
 
-void RepaintUnderHelp(int count, int kind) {
+const char* HelpTopicKey(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::None: return "";
+    case HelpTopic::Menu: return "menu";
+    case HelpTopic::Standings: return "classifica";
+    case HelpTopic::Statistics: return "statistiche";
+    case HelpTopic::CalendarViewPrompt: return "calendom";
+    case HelpTopic::CalendarView: return "calendario";
+    case HelpTopic::GraphsPrompt: return "grafdom";
+    case HelpTopic::Graphs: return "grafici";
+    case HelpTopic::UpdatePrompt: return "aggiordom";
+    case HelpTopic::CorrectionPrompt: return "correzdom";
+    case HelpTopic::CalendarEntryPrompt: return "insertdom";
+    case HelpTopic::MatchField: return "partita";
+    case HelpTopic::ScoreField: return "punteggio";
+    case HelpTopic::Penalties: return "penalizza";
+    case HelpTopic::NewSeasonPrompt: return "newyeardom";
+    case HelpTopic::NewTeamsEntry: return "newyear";
+  }
+  return "";
+}
+
+void RepaintUnderHelp(int count, RepaintKind kind) {
   switch (kind) {
-    case kGraphsClubChoice: RepaintClubChoice(count); break;
-    case kMatchList: RepaintMatchList(count); break;
-    case kNewTeamNames: RepaintNewTeamNames(count); break;
-    case kPenaltiesList: RepaintPenaltiesList(count); break;
-    case kStandingsTable: RepaintStandingsTable(); break;
-    case kMainMenu: RepaintMainMenu(); break;
-    case kStatistics: RepaintStatistics(); break;
-    default: break;
+    case RepaintKind::GraphsClubChoice: RepaintClubChoice(count); break;
+    case RepaintKind::MatchList: RepaintMatchList(count); break;
+    case RepaintKind::NewTeamNames: RepaintNewTeamNames(count); break;
+    case RepaintKind::PenaltiesList: RepaintPenaltiesList(count); break;
+    case RepaintKind::StandingsTable: RepaintStandingsTable(); break;
+    case RepaintKind::MainMenu: RepaintMainMenu(); break;
+    case RepaintKind::Statistics: RepaintStatistics(); break;
   }
 }
 

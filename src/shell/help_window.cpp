@@ -22,7 +22,7 @@ constexpr int kWhite = 15;
 
 // Step k = 4 .. 0 of the growing window; k = 0 is the full size.
 void DrawWindowStep(int k) {
-  if (screenContext.GraphsActive) {
+  if (TopicIs(HelpTopic::Graphs)) {
     toolkit::GraphFrame(35 * k + 165, 25 * k + 170, 460 - 35 * k, 385 - 25 * k);
   } else {
     toolkit::Frame(4 * k + 21, 58 - 4 * k, k + 10, 20 - k, 0);

@@ -138,6 +138,11 @@ int main(int argc, char** argv) {
     // Closing the window leaves like ESC on the main menu: nothing is pending.
     shown.shutdown();
     return 0;
+  } catch (const platform::DisplayError& error) {
+    // The display's own input or output failed (the headless key script or dump).
+    shown.shutdown();
+    Report(shown, std::string("tabellon: ") + error.what());
+    return 2;
   } catch (const platform::EndOfInput&) {
     // The key script ran out: the final screen goes to standard output.
     shown.shutdown();

@@ -96,8 +96,8 @@ void WriteMenuHint() {
 }
 
 void DrawMainMenu() {
-  if (!screenContext.MenuActive) toolkit::ClearScreen();
-  ActivateTopic(&ScreenContext::MenuActive);
+  if (!TopicIs(HelpTopic::Menu)) toolkit::ClearScreen();
+  ActivateTopic(HelpTopic::Menu);
 
   toolkit::Frame(2, 79, 1, 25, 1);
   toolkit::Frame(2, 79, 1, 3, 1);
@@ -117,21 +117,30 @@ void DrawMainMenu() {
   for (int i = 1; i < 5; ++i) WriteAt(62, 5 + i, kCredits[i]);
 
   WriteAt(5, 11, "SCEGLI:");
+  for (const MenuLine& line : kMenuLines) WriteAt(kMenuLineColumn, line.row, MenuLineText(line.row));
+}
+
+std::string MenuLineText(int row) {
   for (const MenuLine& line : kMenuLines) {
+    if (line.row != row) continue;
     std::string text = line.label;
     text.append(71 - text.size(), '.');
     text += line.digit;
-    WriteAt(5, line.row, text);
+    return text;
   }
+  return {};
 }
 
 void ShowMainMenu() { throw ReturnToMenu{}; }
 
-void EnterMenuKeyLoop() { throw ResumeKeyLoop{}; }
+void HandKeyToMenu() {
+  screenContext.KeyHandedToMenu = true;
+  throw ResumeKeyLoop{};
+}
 
 void MenuKeyLoop() {
   for (;;) {
-    if (!screenContext.CalendarViewActive && !screenContext.GraphsActive) {
+    if (!screenContext.KeyHandedToMenu) {
       for (;;) {
         ReadKey();
         if (screenContext.Key == platform::keys::kExtended) ReadExtendedKey();
@@ -140,11 +149,12 @@ void MenuKeyLoop() {
         else if (key == platform::keys::kEscape || (key >= '0' && key <= '9')) break;
       }
     }
-    screenContext.CalendarViewActive = false;
-    if (screenContext.GraphsActive) {
+    screenContext.KeyHandedToMenu = false;
+    EndTopic(HelpTopic::CalendarView);
+    if (TopicIs(HelpTopic::Graphs)) {
       platform::TheGraphics().close();
       toolkit::HideCursor();
-      screenContext.GraphsActive = false;
+      EndTopic(HelpTopic::Graphs);
     }
     const uint8_t key = screenContext.Key;
     if (key == platform::keys::kEscape) LeaveProgram();
@@ -182,7 +192,7 @@ void SwitchChampionship() {
     }
   }
   store::LoadStandings();
-  if (screenContext.MenuActive) RedrawMenuAfterSwitch();
+  if (TopicIs(HelpTopic::Menu)) RedrawMenuAfterSwitch();
   RedrawReportAfterSwitch();
   if (!available) toolkit::Tone(toolkit::kLowTone);
 }

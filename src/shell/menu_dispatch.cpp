@@ -38,8 +38,8 @@ void StartMenuEntry(int digit) {
 }
 
 void RedrawReportAfterSwitch() {
-  if (screenContext.StandingsActive) reports::StandingsScreen();
-  if (screenContext.StatisticsActive) reports::StatisticsScreen();
+  if (TopicIs(HelpTopic::Standings)) reports::StandingsScreen();
+  if (TopicIs(HelpTopic::Statistics)) reports::StatisticsScreen();
 }
 
 }  // namespace shell

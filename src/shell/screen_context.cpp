@@ -4,21 +4,13 @@ namespace shell {
 
 ScreenContext screenContext;
 
-void ClearTopicFlags() {
-  ScreenContext& s = screenContext;
-  s.MenuActive = s.StandingsActive = s.StatisticsActive = false;
-  s.CalendarViewPrompt = s.CalendarViewActive = false;
-  s.GraphsPrompt = s.GraphsActive = false;
-  s.UpdatePrompt = s.CorrectionPrompt = s.CalendarEntryPrompt = false;
-  s.MatchField = s.ScoreField = false;
-  s.PenaltiesActive = false;
-  s.NewSeasonPrompt = s.NewTeamsEntry = false;
+void ActivateTopic(HelpTopic topic) { screenContext.Topic = topic; }
+
+void EndTopic(HelpTopic topic) {
+  if (screenContext.Topic == topic) screenContext.Topic = HelpTopic::None;
 }
 
-void ActivateTopic(bool ScreenContext::*flag) {
-  ClearTopicFlags();
-  screenContext.*flag = true;
-}
+bool TopicIs(HelpTopic topic) { return screenContext.Topic == topic; }
 
 void ResetScreenContext() { screenContext = ScreenContext{}; }
 

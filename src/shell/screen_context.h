@@ -1,29 +1,38 @@
 #pragma once
-// The flags through which every screen says which screen or question is in use:
-// fifteen name a help topic, three more are state of the entry screens.
+// What every screen says about itself: the help topic of the screen or question
+// in use, a key handed to the menu, and three more pieces of state of the entry
+// screens.
 
 #include <cstdint>
 
 namespace shell {
 
+// The topic the help window shows on F1: one at a time, or none.
+enum class HelpTopic {
+  None,
+  Menu,                 // "menu"
+  Standings,            // "classifica"
+  Statistics,           // "statistiche"
+  CalendarViewPrompt,   // "calendom"
+  CalendarView,         // "calendario"
+  GraphsPrompt,         // "grafdom"
+  Graphs,               // "grafici"
+  UpdatePrompt,         // "aggiordom"
+  CorrectionPrompt,     // "correzdom"
+  CalendarEntryPrompt,  // "insertdom"
+  MatchField,           // "partita"
+  ScoreField,           // "punteggio"
+  Penalties,            // "penalizza"
+  NewSeasonPrompt,      // "newyeardom"
+  NewTeamsEntry,        // "newyear"
+};
+
 struct ScreenContext {
-  // Help-topic flags.
-  bool MenuActive = false;           // "menu"
-  bool StandingsActive = false;      // "classifica"
-  bool StatisticsActive = false;     // "statistiche"
-  bool CalendarViewPrompt = false;   // "calendom"
-  bool CalendarViewActive = false;   // "calendario"
-  bool GraphsPrompt = false;         // "grafdom"
-  bool GraphsActive = false;         // "grafici"
-  bool UpdatePrompt = false;         // "aggiordom"
-  bool CorrectionPrompt = false;     // "correzdom"
-  bool CalendarEntryPrompt = false;  // "insertdom"
-  bool MatchField = false;           // "partita"
-  bool ScoreField = false;           // "punteggio"
-  bool PenaltiesActive = false;      // "penalizza"
-  bool NewSeasonPrompt = false;      // "newyeardom"
-  bool NewTeamsEntry = false;        // "newyear"
-  // State flags, not topics.
+  HelpTopic Topic = HelpTopic::None;
+  // A screen left with a digit in Key for the menu's loop to start (the
+  // calendar page, the graph): the loop reads no key of its own first.
+  bool KeyHandedToMenu = false;
+  // Entry-screen state.
   bool MatchChoicePrompt = false;
   bool NextDayChain = false;
   bool PenaltiesChanged = false;
@@ -34,10 +43,11 @@ struct ScreenContext {
 
 extern ScreenContext screenContext;
 
-// Clears the fifteen help-topic flags (the three state flags are left alone).
-void ClearTopicFlags();
-// Makes one help-topic flag the only one set: ActivateTopic(&ScreenContext::MenuActive).
-void ActivateTopic(bool ScreenContext::*flag);
+// The screen or question now in use; its topic replaces the one before.
+void ActivateTopic(HelpTopic topic);
+// Leaves no topic when `topic` is the one in use (a field or a question ends).
+void EndTopic(HelpTopic topic);
+bool TopicIs(HelpTopic topic);
 void ResetScreenContext();
 
 }  // namespace shell

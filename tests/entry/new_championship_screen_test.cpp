@@ -82,16 +82,16 @@ TEST(NewChampionshipScreen, AsksTheSeason) {
   ScratchDir dir;
   const auto run = RunHeadless("\"1\" \"9\"", dir.path());
   EXPECT_SCREEN("new_championship_season", run.screen);
-  EXPECT_TRUE(shell::screenContext.NewSeasonPrompt);
-  EXPECT_FALSE(shell::screenContext.MenuActive);
+  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::NewSeasonPrompt));
+  EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::Menu));
 }
 
 TEST(NewChampionshipScreen, SerieANamesAreListedInTwoColumns) {
   ScratchDir dir;
   const auto run = RunHeadless(kSerieA9900 + Typed(kSerieA, 5) + " \"laz\"", dir.path());
   EXPECT_SCREEN("new_championship_names_serie_a", run.screen);
-  EXPECT_TRUE(shell::screenContext.NewTeamsEntry);
-  EXPECT_FALSE(shell::screenContext.NewSeasonPrompt);
+  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::NewTeamsEntry));
+  EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::NewSeasonPrompt));
   EXPECT_EQ(championship.CurrentTeam, 6);
   // While the names are typed SeasonCode names the new season, SeasonLabel the one in use.
   EXPECT_EQ(championship.SeasonCode, "9900");

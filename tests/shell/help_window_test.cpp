@@ -91,7 +91,7 @@ constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kRed = 4, kWhite = 15;
 
 TEST(HelpWindow, GrowsInFiveFramesEachAfterAPauseOfOneMillisecond) {
   PauseRecordingDisplay& display = InstallRecordingDisplay("");
-  // No topic flag set: only the window is drawn.
+  // No help topic in use: only the window is drawn.
   shell::OpenHelp();
   EXPECT_EQ(display.pauses(), (std::vector<int>{1, 1, 1, 1, 1}));
   ASSERT_EQ(display.textAtPause.size(), 5u);
@@ -110,7 +110,7 @@ TEST(HelpWindow, OverTheDrawnGraphGrowsInGraphicsMode) {
   // A white graph behind the window: the window blacks out its part of it.
   g.setFillColor(kWhite);
   g.bar(0, 0, 639, 479);
-  shell::screenContext.GraphsActive = true;
+  shell::ActivateTopic(shell::HelpTopic::Graphs);
   shell::OpenHelp();
 
   EXPECT_EQ(display.pauses(), (std::vector<int>{1, 1, 1, 1, 1}));
@@ -142,7 +142,7 @@ int InkCount(int colour, int x1, int y1, int x2, int y2) {
 TEST(HelpWindow, TheGraphTopicWritesSixteenLinesAndDrawsTheKeyToTheLines) {
   InstallRecordingDisplay("ESC");
   platform::TheGraphics().open();
-  shell::screenContext.GraphsActive = true;
+  shell::ActivateTopic(shell::HelpTopic::Graphs);
   shell::OpenHelp();
   const platform::Framebuffer& pixels = platform::Screen().pixels;
 
@@ -173,7 +173,7 @@ TEST(HelpWindow, TheGraphTopicWritesSixteenLinesAndDrawsTheKeyToTheLines) {
 TEST(HelpWindow, AfterTheGraphTopicNothingIsRedrawnByTheHelp) {
   PauseRecordingDisplay& display = InstallRecordingDisplay("F1 UP ESC");
   platform::TheGraphics().open();
-  shell::screenContext.GraphsActive = true;
+  shell::ActivateTopic(shell::HelpTopic::Graphs);
   shell::OpenHelp();
   EXPECT_EQ(display.keysLeft(), 0u)
       << "the keys before ESC were taken by the window, ESC closed it";
@@ -186,26 +186,26 @@ TEST(HelpWindow, AfterTheGraphTopicNothingIsRedrawnByTheHelp) {
 
 TEST(HelpWindow, TheGraphsQuestionsTopicIsBlankedAwayAtEsc) {
   InstallRecordingDisplay("");
-  shell::screenContext.GraphsPrompt = true;
+  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
   EXPECT_THROW(shell::OpenHelp(), platform::EndOfInput);
   EXPECT_SCREEN("help_grafdom_open", TextScreen());
 
   InstallRecordingDisplay("ESC");
-  shell::screenContext.GraphsPrompt = true;
+  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
   shell::OpenHelp();
   EXPECT_EQ(TextScreen(), BlankScreen());
 }
 
 TEST(HelpWindow, TheClubChoiceOfTheGraphsIsRepaintedUpToTheClubAsked) {
   InstallRecordingDisplay("");
-  shell::RepaintUnderHelp(4, 0);
+  shell::RepaintUnderHelp(4, shell::RepaintKind::GraphsClubChoice);
   EXPECT_SCREEN("help_graphs_club_choice_repaint", TextScreen());
 }
 
 TEST(HelpWindow, OpensFromTheExtendedKeyReaderWhichThenHoldsF1sCode) {
   PauseRecordingDisplay& display = InstallRecordingDisplay("BYTE:59 \"x\" ESC");
   shell::SetHelpHook(&shell::OpenHelp);
-  shell::screenContext.GraphsPrompt = true;
+  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
   // The 0 of the extended key has been read; the reader takes F1's code.
   shell::ReadExtendedKey();
   EXPECT_EQ(display.pauses().size(), 5u) << "the window was opened";

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/child_process.h"
+
 namespace testing_support {
 
 namespace {
@@ -41,6 +43,8 @@ ProcessEnd RunProgramProcess(const ProcessRun& run) {
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
     if (!run.workDir.empty() && chdir(run.workDir.c_str()) != 0) _exit(127);
+    if (run.fileSizeLimit >= 0) LimitFileSize(run.fileSizeLimit);
+    if (run.ordinaryUser) BecomeOrdinaryUser();
     if (!run.inheritEnvironment) clearenv();
     for (const std::string& variable : run.environment) putenv(strdup(variable.c_str()));
     std::vector<char*> args;

@@ -15,6 +15,8 @@ struct ProcessRun {
   bool inheritEnvironment = true;         // false: environment is all the program gets
   std::string input;                      // written to standard input through a pipe, then closed
   std::string inputFile;                  // instead of input: standard input read from this file
+  bool ordinaryUser = false;              // run as nobody when the tests run as root
+  long fileSizeLimit = -1;                // bytes a file may grow to (ulimit -f); -1: none
   int watchdogSeconds = 30;
 };
 

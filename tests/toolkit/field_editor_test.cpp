@@ -314,13 +314,15 @@ TEST_F(FieldEditorEscape, PutsBackTheSeasonAndEndsTheChain) {
 }
 
 TEST_F(FieldEditorEscape, ClosesTheFixturesFileOfTheMatchdayScreens) {
-  for (bool shell::ScreenContext::*flag : {&shell::ScreenContext::MatchChoicePrompt, &shell::ScreenContext::MatchField,
-                                           &shell::ScreenContext::ScoreField}) {
+  // The which-match question, the match field and the score field.
+  for (int open = 0; open < 3; ++open) {
     store::OpenFixturesFile("test");
-    screenContext.*flag = true;
+    if (open == 0) screenContext.MatchChoicePrompt = true;
+    if (open == 1) shell::ActivateTopic(shell::HelpTopic::MatchField);
+    if (open == 2) shell::ActivateTopic(shell::HelpTopic::ScoreField);
     EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu);
     EXPECT_FALSE(store::FixturesFileOpen());
-    screenContext.MatchField = screenContext.ScoreField = false;
+    shell::ActivateTopic(shell::HelpTopic::None);
   }
   EXPECT_FALSE(screenContext.MatchChoicePrompt);
 }
@@ -328,15 +330,15 @@ TEST_F(FieldEditorEscape, ClosesTheFixturesFileOfTheMatchdayScreens) {
 TEST_F(FieldEditorEscape, SavesPenaltiesChangedInThisVisit) {
   const std::string file = dir_.file("CLAS9899.A");
   const std::string before = testing_support::ReadFileBytes(file);
-  screenContext.PenaltiesActive = true;
+  shell::ActivateTopic(shell::HelpTopic::Penalties);
   championship.Teams[18].Points = 5;
   EXPECT_TRUE(Run(FieldMode::Number, "\"3\" ESC").toMenu);
   EXPECT_EQ(testing_support::ReadFileBytes(file), before) << "nothing changed, nothing written";
-  EXPECT_TRUE(screenContext.PenaltiesActive);
+  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::Penalties));
 
   screenContext.PenaltiesChanged = true;
   EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu);
-  EXPECT_FALSE(screenContext.PenaltiesActive);
+  EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::Penalties));
   // Saved in points order and loaded again.
   EXPECT_EQ(championship.Teams[1].Name, "VICENZA");
   EXPECT_EQ(championship.Teams[1].Points, 5);

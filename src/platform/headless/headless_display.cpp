@@ -1,21 +1,36 @@
 #include "platform/headless/headless_display.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/backends.h"
 #include "platform/headless/png_writer.h"
+#include "platform/system_clock.h"
 
 namespace platform {
 
 namespace {
 
 void ParseStart(const std::string& start, Date& date, long& msOfDay) {
-  if (start.empty()) return;
+  // fidelity: with no start given, the date is today's by the system clock, as on the
+  // other displays (it was 2000-01-01, which made a run in a real folder create 99/00).
+  if (start.empty()) {
+    SystemClock system;
+    date = system.today();
+    const TimeOfDay now = system.timeOfDay();
+    msOfDay = ((now.hours * 60L + now.minutes) * 60L + now.seconds) * 1000L + now.hundredths * 10L;
+    return;
+  }
   int y = 0, mo = 0, d = 0, h = 12, mi = 0, s = 0, hu = 0;
   int n = std::sscanf(start.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%2d", &y, &mo, &d, &h, &mi, &s, &hu);
   if (n < 3 || (n > 3 && n < 6) || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) {
@@ -23,21 +38,6 @@ void ParseStart(const std::string& start, Date& date, long& msOfDay) {
   }
   date = Date{y, mo, d};
   msOfDay = ((h * 60L + mi) * 60L + s) * 1000L + hu * 10L;
-}
-
-// True when the script text ends inside a quoted text ("..." with \" and \\ escapes).
-bool InsideQuotes(const std::string& text) {
-  bool inside = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!inside && text[i] == '#') {
-      while (i < text.size() && text[i] != '\n') ++i;
-    } else if (text[i] == '"') {
-      inside = !inside;
-    } else if (inside && text[i] == '\\') {
-      ++i;
-    }
-  }
-  return inside;
 }
 
 }  // namespace
@@ -71,11 +71,19 @@ void HeadlessDisplay::takeSnapshot() {
     char name[32];
     std::snprintf(name, sizeof name, "/%04d.%s", ++dumpCount_, shot.mode == DisplayMode::Text ? "txt" : "png");
     std::string path = dumpDir_ + name;
+    // fidelity: a snapshot that cannot be written ends the run with status 2 (it used to be lost without a word).
+    errno = 0;
+    bool written = false;
     if (shot.mode == DisplayMode::Text) {
       std::ofstream out(path, std::ios::binary);
       out << shot.text;
+      out.close();
+      written = static_cast<bool>(out);
     } else {
-      WriteFramebufferPng(shot.pixels, path);
+      written = WriteFramebufferPng(shot.pixels, path);
+    }
+    if (!written) {
+      throw DisplayError("cannot write the snapshot " + path + (errno ? std::string(": ") + std::strerror(errno) : ""));
     }
   }
   snapshots_.push_back(std::move(shot));
@@ -85,22 +93,30 @@ uint8_t HeadlessDisplay::readKey() {
   takeSnapshot();
   for (;;) {
     while (next_ < script_.size() && script_[next_].kind == ScriptStep::Wait) nowMs_ += script_[next_++].value;
-    if (next_ < script_.size() || !stream_) break;
+    if (next_ < script_.size() || !stream_ || !streamError_.empty()) break;
     // A line at a time; a quoted text may go on over the next lines.
     std::string text, line;
+    QuoteTracker quotes;
     while (std::getline(*stream_, line)) {
-      text += line + "\n";
-      if (!InsideQuotes(text)) break;
+      line += '\n';
+      text += line;
+      quotes.feed(line);
+      if (!quotes.inside()) break;
+    }
+    // fidelity: a line that does not read ends the keys with the error and status 2 of a
+    // script file, after the keys before its bad token (the run used to end as if the keys had run out).
+    if (stream_->bad()) streamError_ = "cannot read the key script from standard input";
+    try {
+      AppendKeyScript(text, script_);
+    } catch (const KeyScriptError& error) {
+      streamError_ = error.what();
     }
     if (text.empty()) break;
-    try {
-      for (const ScriptStep& step : ParseKeyScript(text)) script_.push_back(step);
-    } catch (const KeyScriptError& error) {
-      std::cerr << "tabellon: " << error.what() << "\n";
-      throw EndOfInput{};
-    }
   }
-  if (next_ >= script_.size()) throw EndOfInput{};
+  if (next_ >= script_.size()) {
+    if (!streamError_.empty()) throw DisplayError(streamError_);
+    throw EndOfInput{};
+  }
   ++keysRead_;
   return static_cast<uint8_t>(script_[next_++].value);
 }
@@ -128,16 +144,37 @@ void HeadlessDisplay::stopTone() {
 
 std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const DisplayOptions& options) {
   std::string script;
+  // fidelity: a dump folder that is missing or cannot be written is an error before anything runs.
+  if (!options.dumpDir.empty()) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.dumpDir, error)) {
+      const bool exists = std::filesystem::exists(options.dumpDir, error);
+      throw std::invalid_argument("cannot dump into " + options.dumpDir + (exists ? ": not a folder" : ": no such folder"));
+    }
+    if (::access(options.dumpDir.c_str(), W_OK | X_OK) != 0) {
+      throw std::invalid_argument("cannot dump into " + options.dumpDir + ": " + std::strerror(errno));
+    }
+  }
   if (options.keysFile == "-") {
+    struct stat input {};
+    if (::fstat(0, &input) == 0 && S_ISDIR(input.st_mode)) {
+      throw std::invalid_argument("cannot read the key script from standard input: it is a folder");
+    }
     auto display = std::make_unique<HeadlessDisplay>(screen, std::vector<ScriptStep>{}, options.dumpDir, options.clock);
     display->streamFrom(std::cin);
     return display;
   }
   if (!options.keysFile.empty()) {
+    // fidelity: a folder given as the key script is an error, not an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(options.keysFile, error)) {
+      throw std::invalid_argument("cannot read the key script " + options.keysFile + ": it is a folder");
+    }
     std::ifstream in(options.keysFile, std::ios::binary);
     if (!in) throw std::invalid_argument("cannot read the key script " + options.keysFile);
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw std::invalid_argument("cannot read the key script " + options.keysFile);
     script = text.str();
   }
   return std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock);

@@ -44,7 +44,8 @@ struct Snapshot {
 
 class HeadlessDisplay : public Display, public Keyboard, public Clock, public Speaker {
  public:
-  // start: "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS[.hh]"; empty starts at 2000-01-01 12:00:00.
+  // start: "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS[.hh]"; empty starts at the system
+  // clock's date and time of day, from where the virtual clock runs on.
   HeadlessDisplay(ScreenModel& screen, std::vector<ScriptStep> script, std::string dumpDir, const std::string& start);
 
   void present() override;
@@ -53,7 +54,9 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   Speaker& speaker() override { return *this; }
   void shutdown() override {}
 
-  uint8_t readKey() override;  // throws EndOfInput when the script has run out
+  // Throws EndOfInput when the script has run out, DisplayError when a line read from
+  // the stream does not read (after the keys before its bad token) or the stream fails.
+  uint8_t readKey() override;
 
   // Keys to come from a stream (standard input for --keys -), a line of script at a
   // time, read only when the keys before them are used up: a reader at a pipe then
@@ -82,6 +85,7 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
   std::istream* stream_ = nullptr;
+  std::string streamError_;  // the error that ends the keys once those before it are typed
   std::string dumpDir_;
   Date date_{2000, 1, 1};
   long startMsOfDay_ = 12L * 3600 * 1000;

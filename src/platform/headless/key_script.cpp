@@ -31,6 +31,27 @@ void AddExtended(std::vector<ScriptStep>& steps, int code) {
 
 std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
   std::vector<ScriptStep> steps;
+  AppendKeyScript(script, steps);
+  return steps;
+}
+
+void QuoteTracker::feed(std::string_view piece) {
+  for (const char c : piece) {
+    if (comment_) {
+      comment_ = c != '\n';
+    } else if (escaped_) {
+      escaped_ = false;
+    } else if (c == '"') {
+      inside_ = !inside_;
+    } else if (inside_ && c == '\\') {
+      escaped_ = true;
+    } else if (!inside_ && c == '#') {
+      comment_ = true;
+    }
+  }
+}
+
+void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps) {
   std::size_t i = 0;
   while (i < script.size()) {
     unsigned char c = static_cast<unsigned char>(script[i]);
@@ -45,6 +66,8 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
     if (c == '"') {
       ++i;
       bool closed = false;
+      // An unterminated text types none of its keys.
+      std::vector<ScriptStep> text;
       while (i < script.size()) {
         char ch = script[i++];
         if (ch == '"') {
@@ -52,9 +75,10 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
           break;
         }
         if (ch == '\\' && i < script.size()) ch = script[i++];
-        AddKey(steps, static_cast<unsigned char>(ch));
+        AddKey(text, static_cast<unsigned char>(ch));
       }
       if (!closed) throw KeyScriptError("unterminated text in key script");
+      steps.insert(steps.end(), text.begin(), text.end());
       continue;
     }
     std::size_t start = i;
@@ -73,7 +97,6 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
     else if (token.starts_with("WAIT:")) steps.push_back({ScriptStep::Wait, NumberAfter(token, "WAIT:", 0, 86400000)});
     else throw KeyScriptError("unknown key script token: " + std::string(token));
   }
-  return steps;
 }
 
 }  // namespace platform

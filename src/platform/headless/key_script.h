@@ -25,4 +25,22 @@ class KeyScriptError : public std::runtime_error {
 
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 
+// Appends the steps of script to steps. On a bad token it throws KeyScriptError with
+// the steps before that token already appended.
+void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps);
+
+// Whether a script read so far ends inside a quoted text, fed a piece at a time:
+// each piece is looked at once, so a text of many lines costs its length, not its
+// length times its lines.
+class QuoteTracker {
+ public:
+  void feed(std::string_view piece);
+  bool inside() const { return inside_; }
+
+ private:
+  bool inside_ = false;
+  bool escaped_ = false;  // a backslash inside quotes ended the last piece
+  bool comment_ = false;  // a comment runs to the end of the line
+};
+
 }  // namespace platform

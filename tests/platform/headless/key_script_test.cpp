@@ -1,0 +1,64 @@
+// Reading a key script a piece at a time, as from a pipe: where a line ends inside a
+// quoted text, and which keys a script that stops at a bad token has given.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_script.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+using platform::QuoteTracker;
+
+TEST(KeyScriptQuotes, APieceEndsInsideQuotesOnlyWithinAnOpenText) {
+  const struct {
+    std::vector<std::string> pieces;
+    bool inside;
+  } cases[] = {
+      {{"\"abc\n"}, true},
+      {{"\"abc\n", "def\"\n"}, false},
+      {{"\"a\\\"b\n"}, true},                 // an escaped quote does not close
+      {{"\"a\\", "\"b\n"}, true},             // nor when the backslash ends a piece
+      {{"\"a\\\\\" ENTER\n"}, false},         // an escaped backslash, then the closing quote
+      {{"# a \" in a comment\n"}, false},
+      {{"# comment\n", "\"open\n"}, true},
+      {{"\"text # not a comment\n"}, true},
+      {{"ESC ENTER\n", "\"x\"\n"}, false},
+  };
+  for (const auto& c : cases) {
+    QuoteTracker quotes;
+    std::string whole;
+    for (const std::string& piece : c.pieces) {
+      quotes.feed(piece);
+      whole += piece;
+    }
+    EXPECT_EQ(quotes.inside(), c.inside) << whole;
+  }
+}
+
+TEST(KeyScriptAppend, ABadTokenLeavesTheKeysBeforeIt) {
+  const struct {
+    const char* script;
+    std::size_t keysBefore;
+    const char* error;
+  } cases[] = {
+      {"\"12\" ESC FOO \"3\"", 3, "unknown key script token: FOO"},
+      {"UP EXT:256", 2, "bad number in key script token: EXT:256"},
+      {"ENTER \"ab", 1, "unterminated text in key script"},
+  };
+  for (const auto& c : cases) {
+    std::vector<platform::ScriptStep> steps;
+    try {
+      platform::AppendKeyScript(c.script, steps);
+      ADD_FAILURE() << c.script << " reads";
+    } catch (const platform::KeyScriptError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
+    EXPECT_EQ(steps.size(), c.keysBefore) << c.script;
+  }
+}
+
+}  // namespace

@@ -132,6 +132,19 @@ bool ResultsStored() {
   return stored;
 }
 
+// True when some match of matchday day has a score stored, read through the fixtures file still open.
+bool ScoreStoredThrough(int day) {
+  store::Championship& c = championship;
+  for (int m = 1; m <= c.MatchesPerDay; ++m) {
+    const std::string result = store::ReadFixture(store::FixtureRecordNumber(day, m, c.MatchesPerDay)).Result;
+    if (result.size() == 3 && result[0] >= '0' && result[0] <= '9' && result[1] == '-' && result[2] >= '0' &&
+        result[2] <= '9') {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Results entry and correction: a matchday is updated while it holds no score and
 // corrected while it holds one.
 // fidelity: the matchday's own results decide, not MaxPlayed. MaxPlayed counts matches
@@ -293,7 +306,10 @@ void EnterMatchday(int mode) {
 // Returns only when the user goes on with the next matchday.
 void AfterCalendarStored() {
   store::Championship& c = championship;
-  if (!ReturnLegDrawn()) GenerateReturnLeg();
+  // fidelity: a return-leg matchday that holds a score (typed with its pairings in
+  // results entry) is never generated over: its results would become "PNG" while the
+  // standings still counted them. Results entry guards it the same way.
+  if (!ReturnLegDrawn() && !ScoreStoredThrough(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
   store::CloseFixturesFile();
   if (c.CurrentDay < LastCalendarDay()) {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);

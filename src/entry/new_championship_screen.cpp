@@ -187,10 +187,10 @@ void CreateNewChampionship() {
   SortNewNames();
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(c.SortedTexts[k], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
-  // without a trace: the replaced pair stays beside the new one as NAME.bak.
+  // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
+  // copies are one change, so that a failure never leaves a new copy beside an old one.
   if (store::StandingsFileExists(c.SeasonCode)) {
-    platform::KeepBackup(store::StandingsFileName(), kPlace);
-    platform::KeepBackup(store::FixturesFileName(), kPlace);
+    platform::KeepBackups({store::StandingsFileName(), store::FixturesFileName()}, kPlace);
   }
   store::CreateChampionshipFiles();
   store::LoadStandings();

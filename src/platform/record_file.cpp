@@ -338,6 +338,15 @@ bool RecordFileExists(const std::string& name) {
   return regular;
 }
 
+NameHolds WhatIsAt(const std::string& name) {
+  struct stat info;
+  if (::lstat(PathOf(name).c_str(), &info) != 0) return NameHolds::Nothing;
+  if (S_ISREG(info.st_mode)) return NameHolds::RegularFile;
+  if (S_ISDIR(info.st_mode)) return NameHolds::Folder;
+  if (S_ISLNK(info.st_mode)) return NameHolds::Link;
+  return NameHolds::Other;
+}
+
 void KeepBackup(const std::string& name, const std::string& place) { KeepBackups({name}, place); }
 
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place) {

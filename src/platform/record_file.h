@@ -52,6 +52,9 @@ inline constexpr std::size_t kMaxRecordFileBytes = 1 << 20;
 
 // True when the file is a regular file that can be opened for reading. Never fails.
 bool RecordFileExists(const std::string& name);
+// What stands at a name in the data folder, without following a link.
+enum class NameHolds { Nothing, RegularFile, Folder, Link, Other };
+NameHolds WhatIsAt(const std::string& name);
 // Copies NAME to NAME.bak (atomically, replacing an older copy); nothing when NAME is missing.
 void KeepBackup(const std::string& name, const std::string& place);
 // Copies each NAME to NAME.bak as one change: every copy is written and flushed before

@@ -132,7 +132,7 @@ bool FindLatestSeason(int s, const platform::Date& today) {
   for (int year = today.year + 1; year >= kOldestProbedSeason; --year) {
     if (!store::SeasonYearNameable(year, reference)) continue;
     c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
-    if (store::StandingsFileExists(c.SeasonBySerie[s])) return true;
+    if (store::SeasonFound(c.SeasonBySerie[s], "DiscoverSeasons")) return true;
   }
   return false;
 }

@@ -34,6 +34,32 @@ bool StandingsFileExists(const std::string& argument) {
   return platform::RecordFileExists(name);
 }
 
+bool SeasonFound(const std::string& seasonCode, const std::string& place) {
+  const std::string standings = "CLAS" + seasonCode + "." + c.SerieLetter;
+  const std::string fixtures = "GARE" + seasonCode + "." + c.SerieLetter;
+  if (platform::RecordFileExists(standings)) return true;
+  const platform::NameHolds atStandings = platform::WhatIsAt(standings);
+  const bool fixturesThere = platform::WhatIsAt(fixtures) != platform::NameHolds::Nothing;
+  if (atStandings == platform::NameHolds::Nothing && !fixturesThere) return false;
+  // fidelity: a season whose standings file is gone while its fixtures file (or anything
+  // else at either name) is there ends the start-up, instead of a new, empty championship
+  // replacing what is there: the results of a season were lost without a copy.
+  std::string what;
+  switch (atStandings) {
+    case platform::NameHolds::Nothing: what = "missing"; break;
+    case platform::NameHolds::Link: what = "a link to no readable data file"; break;
+    case platform::NameHolds::Folder: what = "a folder, not a data file"; break;
+    case platform::NameHolds::RegularFile: what = "not readable"; break;
+    case platform::NameHolds::Other: what = "not a regular file"; break;
+  }
+  const int code = atStandings == platform::NameHolds::Nothing || atStandings == platform::NameHolds::Link
+                       ? platform::kFileNotFound
+                       : platform::kAccessDenied;
+  throw platform::RunTimeError(code, place, standings + ": " + what + (fixturesThere ? " beside " + fixtures : "") +
+                                                "; no file was changed (put the standings file back, or remove " +
+                                                (fixturesThere ? fixtures : standings) + " to start the season anew)");
+}
+
 void LoadStandings() {
   const std::string place = "LoadStandings";
   platform::RecordFile file(StandingsFileName(), kStandingRecordSize, place);

@@ -10,6 +10,12 @@ namespace store {
 // A one- or two-character argument is a division letter (season SeasonCode);
 // a four-character one a season code (division SerieLetter); anything else is false.
 bool StandingsFileExists(const std::string& argument);
+// Whether season seasonCode of division SerieLetter has its standings file (true) or
+// nothing at all at the names of its two files (false). Where the standings file is not
+// there but its fixtures file is (or something that is no data file stands at the
+// standings file's name: a folder, a FIFO, a link to nothing), a run-time error names
+// the standings file; nothing is touched.
+bool SeasonFound(const std::string& seasonCode, const std::string& place);
 // Reads the standings file of SeasonCode and SerieLetter into Teams and recomputes
 // SeasonLabel, TeamNames, TeamCount, MatchesPerDay and MaxPlayed.
 void LoadStandings();

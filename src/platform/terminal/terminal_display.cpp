@@ -91,8 +91,9 @@ void TerminalDisplay::present() {
 
 void TerminalDisplay::showSizeNotice() {
   const int cols = getmaxx(stdscr), rows = getmaxy(stdscr);
+  // fidelity: the notice says how to go on and how to leave (ESC or q end the program).
   const std::string notice = "TABELLON needs a terminal of at least 80 x 25; this one is " + std::to_string(cols) +
-                             " x " + std::to_string(rows) + ".";
+                             " x " + std::to_string(rows) + ". Enlarge it to go on, or press ESC or q to leave.";
   wbkgdset(stdscr, ' ' | traits_.textAttributes | static_cast<chtype>(COLOR_PAIR(traits_.textPair)));
   wattr_set(stdscr, traits_.textAttributes, traits_.textPair, nullptr);
   werase(stdscr);
@@ -145,8 +146,13 @@ uint8_t TerminalDisplay::readKey() {
         resized();
         continue;
       case InputEvent::Kind::Key:
-        // Keys typed while the notice hides the screen would act blindly: they are dropped.
-        if (tooSmall()) continue;
+        // Keys typed while the notice hides the screen would act blindly: they are dropped,
+        // but ESC and q, which leave the program as ESC on the menu does.
+        if (tooSmall()) {
+          const uint8_t first = event.bytes.bytes[0];
+          if (event.bytes.count == 1 && (first == keys::kEscape || first == 'q' || first == 'Q')) throw DisplayLeft{};
+          continue;
+        }
         for (int i = 0; i < event.bytes.count; ++i) pending_.push_back(event.bytes.bytes[i]);
         continue;
     }

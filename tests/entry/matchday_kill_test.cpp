@@ -137,7 +137,8 @@ void KillWhileStoring(const Scenario& scenario, int resultDays) {
   // What the whole step leaves, and the screen at which it waits for the "S".
   ScratchDir done;
   std::filesystem::copy(before.path(), done.path(), kCopyAll);
-  const std::string confirmation = RunMatchday(scenario.keys, done.path()).screen;
+  // The dumps hold the 25 rows, without the cursor line.
+  const std::string confirmation = RunMatchday(scenario.keys, done.path()).screen.substr(0, 25 * 81);
   ASSERT_NE(confirmation.find("CONFERMI ? (S/N)"), std::string::npos);
   RunMatchday(scenario.keys + " \"S\"", done.path());
   const Files finished = Read(done.path());

@@ -281,6 +281,9 @@ std::vector<std::pair<int, int>> ShareCrowdedCells(const std::vector<CellCensus>
 
 namespace {
 
+// The height of two lines of the 80 x 25 text screen, in pixels.
+constexpr int kLargeLettering = 2 * kPixelHeight / kRows;
+
 // A text as the cells will hold it: its letters, from its first to its last that is not a blank.
 struct PlacedText {
   std::u32string letters;
@@ -316,8 +319,10 @@ std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, 
     if (static_cast<int>(letters.size()) > cols) letters.resize(static_cast<std::size_t>(cols));
     const int length = static_cast<int>(letters.size());
 
+    // Lettering taller than two lines of the text screen (a title) is centred on its ink, a line of text starts where its ink does.
     const int middleX = (t.left + t.right + 1) / 2, middleY = (t.top + t.bottom + 1) / 2;
-    const int col = std::clamp(middleX * cols / kPixelWidth - length / 2, 0, cols - length);
+    const int start = t.lineHeight > kLargeLettering ? middleX * cols / kPixelWidth - length / 2 : t.left * cols / kPixelWidth;
+    const int col = std::clamp(start, 0, cols - length);
     const int row = std::clamp(middleY * rows / kPixelHeight, 0, rows - 1);
     const int topRow = std::max(0, t.top * rows / kPixelHeight - 1);
     const int bottomRow = std::min(rows - 1, t.bottom * rows / kPixelHeight + 1);

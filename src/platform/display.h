@@ -38,7 +38,7 @@ using DisplayFactory = std::unique_ptr<Display> (*)(ScreenModel& screen, const D
 
 struct DisplayBackend {
   const char* name;
-  DisplayFactory create;  // null when the backend is not built in
+  DisplayFactory create;
 };
 
 // The named table of backends: terminal (the default), window, headless.
@@ -50,6 +50,10 @@ struct EndOfInput {};
 // Raised by the window display's keyboard when the user closes the window: the
 // program ends with status 0, as by ESC on the main menu.
 struct WindowClosed {};
+
+// Raised by a display whose own screen offers the way out (ESC or q on the terminal's
+// notice that it is too small): the program ends with status 0, as by ESC on the main menu.
+struct DisplayLeft {};
 
 // Raised by a display whose own input or output fails (a bad line of the headless key
 // script, a snapshot that cannot be written): the program ends with the message

@@ -57,6 +57,7 @@ class TerminalDisplay final : public Display, public Keyboard {
   std::unique_ptr<Speaker> speaker_;
   std::deque<uint8_t> pending_;  // the second byte of an extended key
   uint64_t presentedRevision_ = ~0ull;
+  uint64_t presentedHintRevision_ = ~0ull;
   DisplayMode shownMode_ = DisplayMode::Text;
   bool redrawAll_ = true;
   bool noticeShown_ = false;
@@ -70,7 +71,8 @@ void TerminalDisplay::present() {
     return;
   }
   const uint64_t revision = model_.revision();
-  if (revision == presentedRevision_ && !redrawAll_) return;
+  const bool hintChanged = model_.hint.revision() != presentedHintRevision_;
+  if (revision == presentedRevision_ && !hintChanged && !redrawAll_) return;
 
   const DisplayMode mode = model_.mode();
   if (mode == DisplayMode::Graphics) {
@@ -82,10 +84,11 @@ void TerminalDisplay::present() {
       if (graphics_.bypassesCurses()) clearok(curscr, TRUE);
     }
     if (redrawAll_ || shownMode_ == DisplayMode::Graphics) text_.invalidate();
-    text_.present(model_.text);
+    text_.present(model_.text, model_.hint);
   }
   shownMode_ = mode;
   presentedRevision_ = revision;
+  presentedHintRevision_ = model_.hint.revision();
   redrawAll_ = false;
 }
 

@@ -72,8 +72,10 @@ class WindowDisplay : public Display, public Keyboard {
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
   void present() override {
-    if (!renderer_ || (!stale_ && screen_.revision() == shownRevision_)) return;
+    if (!renderer_ || (!stale_ && screen_.revision() == shownRevision_ && screen_.hint.revision() == shownHintRevision_))
+      return;
     shownRevision_ = screen_.revision();
+    shownHintRevision_ = screen_.hint.revision();
     stale_ = false;
     RenderScreen(screen_, font_, pixels_);
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kPixelWidth * static_cast<int>(sizeof(uint32_t)));
@@ -220,6 +222,7 @@ class WindowDisplay : public Display, public Keyboard {
   SDL_Texture* texture_ = nullptr;
   std::vector<uint32_t> pixels_;
   uint64_t shownRevision_ = ~0ull;
+  uint64_t shownHintRevision_ = ~0ull;
   bool stale_ = true;
   std::deque<uint8_t> pending_;
 };

@@ -59,6 +59,8 @@ NameHolds WhatIsAt(const std::string& name);
 void KeepBackup(const std::string& name, const std::string& place);
 // Copies each NAME to NAME.bak as one change: every copy is written and flushed before
 // any replaces its older one, so that a failure leaves every older copy as it was.
+// The older copy of a NAME that is missing goes with the change (when any copy is made),
+// so that the copies kept always belong together.
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place);
 
 // True for the name of a temporary file a save gives a data file or its backup:
@@ -130,5 +132,11 @@ struct DurableWriteTally {
   std::size_t folderFlushes = 0;
 };
 DurableWriteTally DurableWrites();
+
+// Under a file-size limit (ulimit -f) a write past it must fail with EFBIG, which the
+// record files report as a write error, rather than kill the process with SIGXFSZ.
+// The one place the signal is set; the first display created and the first file
+// written each make sure of it.
+void IgnoreFileSizeSignal();
 
 }  // namespace platform

@@ -90,6 +90,24 @@ std::string RunHeadless(const std::string& dir, const std::string& keys, const s
   return text;
 }
 
+// A copy of a data folder's championship files, for the headless twin of a program that
+// holds the folder's writer lock (a second program there is refused).
+class TwinFolder {
+ public:
+  explicit TwinFolder(const std::string& from) {
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && !name.starts_with(".")) {
+        std::filesystem::copy_file(entry.path(), dir_.path() + "/" + name);
+      }
+    }
+  }
+  const std::string& path() const { return dir_.path(); }
+
+ private:
+  ScratchDir dir_;
+};
+
 // The cells of a screen of 25 UTF-8 lines, each as its UTF-8 bytes.
 std::vector<std::string> Cells(const std::string& screen) {
   std::vector<std::string> cells;
@@ -221,13 +239,13 @@ struct Step {
 class Probe {
  public:
   Probe(const std::string& dir, PtySession& pty, bool showBytes)
-      : dir_(dir), pty_(pty), clock_(Today()), showBytes_(showBytes) {}
+      : twin_(dir), pty_(pty), clock_(Today()), showBytes_(showBytes) {}
 
   // Types the keys of a step and waits for the screen the headless display shows after them.
   void go(const Step& step) {
     const std::string before = screen_;
     script_ += step.keys.script;
-    screen_ = RunHeadless(dir_, script_, clock_);
+    screen_ = RunHeadless(twin_.path(), script_, clock_);
     const std::size_t start = pty_.received();
     pty_.type(step.keys.terminal);
     if (!pty_.settle(screen_)) {
@@ -243,7 +261,7 @@ class Probe {
   void start() {
     pty_.quiet(500);
     script_ = Typed("1").script;
-    screen_ = RunHeadless(dir_, script_, clock_);
+    screen_ = RunHeadless(twin_.path(), script_, clock_);
     pty_.type("1");
     if (!pty_.settle(screen_)) throw std::runtime_error("the terminal did not show the main menu:\n" + pty_.screen());
   }
@@ -270,7 +288,7 @@ class Probe {
     bench::PrintRow(std::string("terminal bytes: ") + figure, measured, budget, met);
   }
 
-  std::string dir_;
+  TwinFolder twin_;
   PtySession& pty_;
   std::string clock_;
   bool showBytes_;
@@ -343,11 +361,12 @@ void MeasureIdle(pid_t pid, int seconds, const std::string& where) {
 // For comparison with the in-process figure: the whole process (loading its libraries, the
 // fonts, the start-up) to the main menu on the headless display, the median of several runs.
 void WholeStartup(const std::string& dir) {
+  const TwinFolder twin(dir);
   constexpr int kRuns = 15;
   std::vector<double> ms;
   for (int i = 0; i < kRuns; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    RunHeadless(dir, Typed("1").script, Today());
+    RunHeadless(twin.path(), Typed("1").script, Today());
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
@@ -370,35 +389,39 @@ int main(int argc, char** argv) {
     // A whole season in Serie A 97/98 (the start-up gives Serie B its first, empty championship).
     RunHeadless(dir.path(), bench::SeasonKeys(testing_support::ReadSeasonFile(kSeasonFile)), "1997-10-15T10:00:00");
 
-    PtySession pty(kProgram, {}, dir.path(), bench::TerminalEnvironment());
-    Probe probe(dir.path(), pty, showBytes);
-    probe.start();
-    MeasureIdle(pty.pid(), idleSeconds, "");
-    const double menuRss = StatusMb(pty.pid(), "VmRSS:");
-    const double menuAnon = StatusMb(pty.pid(), "RssAnon:"), menuFiles = StatusMb(pty.pid(), "RssFile:");
+    // One program at a time in the folder: this one ends before the one with sound starts.
+    {
+      PtySession pty(kProgram, {}, dir.path(), bench::TerminalEnvironment());
+      Probe probe(dir.path(), pty, showBytes);
+      probe.start();
+      MeasureIdle(pty.pid(), idleSeconds, "");
+      const double menuRss = StatusMb(pty.pid(), "VmRSS:");
+      const double menuAnon = StatusMb(pty.pid(), "RssAnon:"), menuFiles = StatusMb(pty.pid(), "RssFile:");
 
-    const Step steps[] = {
-        {"the menu redrawn over itself (0)", Typed("0")},
-        {"", Typed("1")},
-        {"arrow switch on the standings (A to B)", kDown},
-        {"arrow switch on the standings (B to A)", kUp},
-        {"", Typed("2")},
-        {"", Typed("1") + kEnter},
-        {"calendar page turn (1-2 to 3-4)", kRight},
-        {"", Typed("0")},
-        {"", Typed("3")},
-        {"a key typed into a field (matchday question)", Typed("2")},
-        {"", kEscape},
-    };
-    for (const Step& step : steps) probe.go(step);
+      const Step steps[] = {
+          {"the menu redrawn over itself (0)", Typed("0")},
+          {"", Typed("1")},
+          {"arrow switch on the standings (A to B)", kDown},
+          {"arrow switch on the standings (B to A)", kUp},
+          {"", Typed("2")},
+          {"", Typed("1") + kEnter},
+          {"calendar page turn (1-2 to 3-4)", kRight},
+          {"", Typed("0")},
+          {"", Typed("3")},
+          {"a key typed into a field (matchday question)", Typed("2")},
+          {"", kEscape},
+      };
+      for (const Step& step : steps) probe.go(step);
 
-    // The figure is the memory the display holds at the menu; the peak, while a picture is converted, is shown beside it.
-    const double peak = StatusMb(pty.pid(), "VmHWM:");
-    bench::PrintRow("resident memory of the terminal display (VmRSS at the menu)",
-                    bench::Format("%.1f MB (%.1f anonymous, %.1f mapped files); peak VmHWM %.1f MB", menuRss, menuAnon,
-                                  menuFiles, peak),
-                    bench::Format("<= %.0f MB", kMemoryBudgetMb), menuRss <= kMemoryBudgetMb);
-    WholeStartup(dir.path());
+      // The figure is the memory the display holds at the menu; the peak, while a picture
+      // is converted, is shown beside it.
+      const double peak = StatusMb(pty.pid(), "VmHWM:");
+      bench::PrintRow("resident memory of the terminal display (VmRSS at the menu)",
+                      bench::Format("%.1f MB (%.1f anonymous, %.1f mapped files); peak VmHWM %.1f MB", menuRss,
+                                    menuAnon, menuFiles, peak),
+                      bench::Format("<= %.0f MB", kMemoryBudgetMb), menuRss <= kMemoryBudgetMb);
+      WholeStartup(dir.path());
+    }
 
     // The same wait where a sound device opens: SDL's dummy driver stands in for one.
     std::vector<std::string> env = bench::TerminalEnvironment();

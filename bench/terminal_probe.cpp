@@ -90,24 +90,6 @@ std::string RunHeadless(const std::string& dir, const std::string& keys, const s
   return text;
 }
 
-// A copy of a data folder's championship files, for the headless twin of a program that
-// holds the folder's writer lock (a second program there is refused).
-class TwinFolder {
- public:
-  explicit TwinFolder(const std::string& from) {
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && !name.starts_with(".")) {
-        std::filesystem::copy_file(entry.path(), dir_.path() + "/" + name);
-      }
-    }
-  }
-  const std::string& path() const { return dir_.path(); }
-
- private:
-  ScratchDir dir_;
-};
-
 // The cells of a screen of 25 UTF-8 lines, each as its UTF-8 bytes.
 std::vector<std::string> Cells(const std::string& screen) {
   std::vector<std::string> cells;
@@ -239,13 +221,13 @@ struct Step {
 class Probe {
  public:
   Probe(const std::string& dir, PtySession& pty, bool showBytes)
-      : twin_(dir), pty_(pty), clock_(Today()), showBytes_(showBytes) {}
+      : dir_(dir), pty_(pty), clock_(Today()), showBytes_(showBytes) {}
 
   // Types the keys of a step and waits for the screen the headless display shows after them.
   void go(const Step& step) {
     const std::string before = screen_;
     script_ += step.keys.script;
-    screen_ = RunHeadless(twin_.path(), script_, clock_);
+    screen_ = RunHeadless(dir_, script_, clock_);
     const std::size_t start = pty_.received();
     pty_.type(step.keys.terminal);
     if (!pty_.settle(screen_)) {
@@ -261,7 +243,7 @@ class Probe {
   void start() {
     pty_.quiet(500);
     script_ = Typed("1").script;
-    screen_ = RunHeadless(twin_.path(), script_, clock_);
+    screen_ = RunHeadless(dir_, script_, clock_);
     pty_.type("1");
     if (!pty_.settle(screen_)) throw std::runtime_error("the terminal did not show the main menu:\n" + pty_.screen());
   }
@@ -288,7 +270,7 @@ class Probe {
     bench::PrintRow(std::string("terminal bytes: ") + figure, measured, budget, met);
   }
 
-  TwinFolder twin_;
+  std::string dir_;
   PtySession& pty_;
   std::string clock_;
   bool showBytes_;
@@ -361,17 +343,46 @@ void MeasureIdle(pid_t pid, int seconds, const std::string& where) {
 // For comparison with the in-process figure: the whole process (loading its libraries, the
 // fonts, the start-up) to the main menu on the headless display, the median of several runs.
 void WholeStartup(const std::string& dir) {
-  const TwinFolder twin(dir);
   constexpr int kRuns = 15;
   std::vector<double> ms;
   for (int i = 0; i < kRuns; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    RunHeadless(twin.path(), Typed("1").script, Today());
+    RunHeadless(dir, Typed("1").script, Today());
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
   bench::PrintRow("start-up to the main menu (headless, whole process)", bench::Format("%.1f ms", ms[kRuns / 2]),
                   "none (see in-process)", "info");
+}
+
+// The files of the championships (CLAS*, GARE*) of one folder copied into another.
+void CopySeason(const std::string& from, const std::string& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && (name.rfind("CLAS", 0) == 0 || name.rfind("GARE", 0) == 0)) {
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / name);
+    }
+  }
+}
+
+// The points graph of eight clubs drawn in symbols, then its help window and ESC:
+// drawing it again must not cost more than drawing it the first time.
+void GraphRedrawn(PtySession& pty) {
+  const std::size_t start = pty.received();
+  pty.type("48\rabcdefgh1");
+  pty.quiet(700);
+  const std::size_t first = pty.received() - start;
+  pty.type("\033OP");
+  pty.quiet(700);
+  const std::size_t beforeEscape = pty.received();
+  pty.type("\033");
+  pty.quiet(700);
+  const std::size_t again = pty.received() - beforeEscape;
+  bench::PrintRow("terminal bytes: points graph of eight clubs redrawn after F1 and ESC (symbols)",
+                  bench::Format("%zu bytes (first drawing %zu bytes)", again, first), "<= the first drawing",
+                  again <= first && first > 0);
+  pty.type("0");
+  pty.quiet(500);
 }
 
 }  // namespace
@@ -388,46 +399,48 @@ int main(int argc, char** argv) {
     ScratchDir dir;
     // A whole season in Serie A 97/98 (the start-up gives Serie B its first, empty championship).
     RunHeadless(dir.path(), bench::SeasonKeys(testing_support::ReadSeasonFile(kSeasonFile)), "1997-10-15T10:00:00");
+    // A running program keeps its data folder to itself: the headless twin and the
+    // second terminal each get a copy of the season.
+    ScratchDir twin, second;
+    CopySeason(dir.path(), twin.path());
+    CopySeason(dir.path(), second.path());
 
-    // One program at a time in the folder: this one ends before the one with sound starts.
-    {
-      PtySession pty(kProgram, {}, dir.path(), bench::TerminalEnvironment());
-      Probe probe(dir.path(), pty, showBytes);
-      probe.start();
-      MeasureIdle(pty.pid(), idleSeconds, "");
-      const double menuRss = StatusMb(pty.pid(), "VmRSS:");
-      const double menuAnon = StatusMb(pty.pid(), "RssAnon:"), menuFiles = StatusMb(pty.pid(), "RssFile:");
+    PtySession pty(kProgram, {}, dir.path(), bench::TerminalEnvironment());
+    Probe probe(twin.path(), pty, showBytes);
+    probe.start();
+    MeasureIdle(pty.pid(), idleSeconds, "");
+    const double menuRss = StatusMb(pty.pid(), "VmRSS:");
+    const double menuAnon = StatusMb(pty.pid(), "RssAnon:"), menuFiles = StatusMb(pty.pid(), "RssFile:");
 
-      const Step steps[] = {
-          {"the menu redrawn over itself (0)", Typed("0")},
-          {"", Typed("1")},
-          {"arrow switch on the standings (A to B)", kDown},
-          {"arrow switch on the standings (B to A)", kUp},
-          {"", Typed("2")},
-          {"", Typed("1") + kEnter},
-          {"calendar page turn (1-2 to 3-4)", kRight},
-          {"", Typed("0")},
-          {"", Typed("3")},
-          {"a key typed into a field (matchday question)", Typed("2")},
-          {"", kEscape},
-      };
-      for (const Step& step : steps) probe.go(step);
+    const Step steps[] = {
+        {"the menu redrawn over itself (0)", Typed("0")},
+        {"", Typed("1")},
+        {"arrow switch on the standings (A to B)", kDown},
+        {"arrow switch on the standings (B to A)", kUp},
+        {"", Typed("2")},
+        {"", Typed("1") + kEnter},
+        {"calendar page turn (1-2 to 3-4)", kRight},
+        {"", Typed("0")},
+        {"", Typed("3")},
+        {"a key typed into a field (matchday question)", Typed("2")},
+        {"", kEscape},
+    };
+    for (const Step& step : steps) probe.go(step);
 
-      // The figure is the memory the display holds at the menu; the peak, while a picture
-      // is converted, is shown beside it.
-      const double peak = StatusMb(pty.pid(), "VmHWM:");
-      bench::PrintRow("resident memory of the terminal display (VmRSS at the menu)",
-                      bench::Format("%.1f MB (%.1f anonymous, %.1f mapped files); peak VmHWM %.1f MB", menuRss,
-                                    menuAnon, menuFiles, peak),
-                      bench::Format("<= %.0f MB", kMemoryBudgetMb), menuRss <= kMemoryBudgetMb);
-      WholeStartup(dir.path());
-    }
+    // The figure is the memory the display holds at the menu; the peak, while a picture is converted, is shown beside it.
+    const double peak = StatusMb(pty.pid(), "VmHWM:");
+    bench::PrintRow("resident memory of the terminal display (VmRSS at the menu)",
+                    bench::Format("%.1f MB (%.1f anonymous, %.1f mapped files); peak VmHWM %.1f MB", menuRss, menuAnon,
+                                  menuFiles, peak),
+                    bench::Format("<= %.0f MB", kMemoryBudgetMb), menuRss <= kMemoryBudgetMb);
+    WholeStartup(twin.path());
+    GraphRedrawn(pty);
 
     // The same wait where a sound device opens: SDL's dummy driver stands in for one.
     std::vector<std::string> env = bench::TerminalEnvironment();
     env.push_back("SDL_AUDIODRIVER=dummy");
-    PtySession sounding(kProgram, {}, dir.path(), env);
-    Probe(dir.path(), sounding, false).start();
+    PtySession sounding(kProgram, {}, second.path(), env);
+    Probe(twin.path(), sounding, false).start();
     MeasureIdle(sounding.pid(), idleSeconds, ", with a sound device");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tabellon_terminal_probe: %s\n", error.what());

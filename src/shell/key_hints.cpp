@@ -32,7 +32,7 @@ const Hint kHints[] = {
     {HelpTopic::MatchField, Question::OfTopic, "CASA-OSPITE   TAB completa   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::ScoreField, Question::OfTopic, "risultato 2-1 o N-D   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::Penalties, Question::OfTopic, "S o ESC esce   N penalizza una squadra   F1 aiuto"},
-    {HelpTopic::Penalties, Question::Number, "numero, 0 esce   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::Penalties, Question::Number, "squadra, poi punti di penalita`   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::NewSeasonPrompt, Question::OfTopic, "stagione come 2026-2027   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::NewTeamsEntry, Question::OfTopic, "nome, al piu` 11 lettere   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::NewTeamsEntry, Question::Confirmation, "S crea il campionato   N correggi una squadra   ESC torna al menu"},

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/drawn_texts.h"
+
 namespace platform {
 
 inline constexpr int kColumns = 80;
@@ -70,11 +72,13 @@ class ScreenModel {
  public:
   TextScreen text;
   Framebuffer pixels;
+  // The texts written into the framebuffer since it was last cleared.
+  DrawnTexts texts;
 
   DisplayMode mode() const { return mode_; }
   void setMode(DisplayMode mode);
   // Grows whenever anything visible may have changed.
-  uint64_t revision() const { return text.revision() + pixels.revision() + modeRevision_; }
+  uint64_t revision() const { return text.revision() + pixels.revision() + texts.revision() + modeRevision_; }
 
  private:
   DisplayMode mode_ = DisplayMode::Text;

@@ -213,6 +213,12 @@ PtyTerminal::CellColours PtyTerminal::colours(int row, int col) const {
                      cell.bg.rgb.green, cell.bg.rgb.blue, cell.attrs.bold != 0};
 }
 
+char32_t PtyTerminal::character(int row, int col) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(vscreen_, VTermPos{row - 1, col - 1}, &cell);
+  return cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+}
+
 int PtyTerminal::unreadInput() const {
   int pending = 0;
   ioctl(slave_, FIONREAD, &pending);

@@ -39,6 +39,9 @@ class PtyTerminal {
     bool bold;
   };
   CellColours colours(int row, int col) const;  // 1-based
+  char32_t character(int row, int col) const;   // 1-based; a blank where nothing was written
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
 
   // Everything the terminal received, in order.
   const std::string& received() const { return received_; }

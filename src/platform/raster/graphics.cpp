@@ -247,6 +247,7 @@ void Graphics::open() {
   state_->open = true;
   state_->result = kGraphicsOk;
   screen_.pixels.clear();
+  screen_.texts.clear();
   screen_.setMode(DisplayMode::Graphics);
 }
 
@@ -259,6 +260,7 @@ bool Graphics::isOpen() const { return state_->open; }
 
 void Graphics::clearDevice() {
   screen_.pixels.clear();
+  screen_.texts.clear();
   state_->cpX = state_->cpY = 0;
 }
 
@@ -275,6 +277,7 @@ void Graphics::bar(int x1, int y1, int x2, int y2) {
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) screen_.pixels.set(x, y, colour);
   }
+  if (left <= right && top <= bottom) screen_.texts.coverArea(left, top, right, bottom);
 }
 
 void Graphics::setLineStyle(LineStyle style, uint16_t pattern, int width) {
@@ -423,9 +426,38 @@ void Graphics::setUserCharSize(int multX, int divX, int multY, int divY) {
   state_->divY = divY;
 }
 
+namespace {
+
+// Grows a box over the pixels of a text's ink that fall on the screen.
+struct InkBox {
+  int left = kPixelWidth, top = kPixelHeight, right = -1, bottom = -1;
+  void add(long long x, long long y) {
+    if (x < 0 || y < 0 || x >= kPixelWidth || y >= kPixelHeight) return;
+    left = std::min(left, static_cast<int>(x));
+    right = std::max(right, static_cast<int>(x));
+    top = std::min(top, static_cast<int>(y));
+    bottom = std::max(bottom, static_cast<int>(y));
+  }
+  // A stroke of thin solid line: its end points bound it.
+  void addStroke(long long x1, long long y1, long long x2, long long y2) {
+    const long long l = std::max(std::min(x1, x2), 0LL), r = std::min(std::max(x1, x2), kPixelWidth - 1LL);
+    const long long t = std::max(std::min(y1, y2), 0LL), b = std::min(std::max(y1, y2), kPixelHeight - 1LL);
+    if (l > r || t > b) return;
+    add(l, t);
+    add(r, b);
+  }
+};
+
+}  // namespace
+
 void Graphics::outTextXY(int x, int y, std::string_view text) {
   Framebuffer& pixels = screen_.pixels;
   const auto colour = static_cast<uint8_t>(state_->colour);
+  DrawnText drawn;
+  drawn.text = std::string(text);
+  drawn.colour = colour;
+  drawn.lineHeight = textHeight(text);
+  InkBox ink;
 
   if (const HersheyFont* font = state_->strokedFont()) {
     // Thin solid strokes whatever the line style; positions are rounded from
@@ -433,41 +465,55 @@ void Graphics::outTextXY(int x, int y, std::string_view text) {
     const double sx = state_->scaleX(), sy = state_->scaleY();
     long long pen = 0;  // font units from the left of the text
     for (unsigned char ch : text) {
+      drawn.letterX.push_back(static_cast<int>(x + std::lround(pen * sx)));
       const HersheyGlyph* glyph = font->glyph(ch);
       if (!glyph) glyph = font->glyph(' ');
       if (!glyph) continue;
       auto px = [&](const HersheyPoint& p) { return x + std::lround((pen + p.x - glyph->left) * sx); };
       auto py = [&](const HersheyPoint& p) { return y + std::lround((p.y - HersheyFont::kTop) * sy); };
       for (const std::vector<HersheyPoint>& stroke : glyph->strokes) {
-        if (stroke.size() == 1) pixels.set(static_cast<int>(px(stroke[0])), static_cast<int>(py(stroke[0])), colour);
+        if (stroke.size() == 1) {
+          pixels.set(static_cast<int>(px(stroke[0])), static_cast<int>(py(stroke[0])), colour);
+          ink.add(px(stroke[0]), py(stroke[0]));
+        }
         for (std::size_t i = 1; i < stroke.size(); ++i) {
           DrawLine(pixels, px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), colour, kSolidPattern,
                    kThinWidth);
+          ink.addStroke(px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]));
         }
       }
       pen += glyph->advance();
     }
-    return;
-  }
-
-  // The 8 x 8 default font: bitmap glyphs of the CP437 bytes, each dot size x size pixels.
-  if (!state_->bitmap && LoadBitmapFont(state_->bitmap) != kGraphicsOk) return;
-  const PsfFont& font = *state_->bitmap;
-  const int size = state_->textSize;
-  int left = x;
-  for (unsigned char ch : text) {
-    for (int row = 0; row < font.height; ++row) {
-      const uint8_t* bits = font.glyphRow(ch, row);
-      if (!bits) continue;
-      for (int column = 0; column < font.width; ++column) {
-        if (!(bits[column / 8] & (0x80 >> (column % 8)))) continue;
-        for (int dy = 0; dy < size; ++dy) {
-          for (int dx = 0; dx < size; ++dx) pixels.set(left + column * size + dx, y + row * size + dy, colour);
+    drawn.letterX.push_back(static_cast<int>(x + std::lround(pen * sx)));
+  } else {
+    // The 8 x 8 default font: bitmap glyphs of the CP437 bytes, each dot size x size pixels.
+    if (!state_->bitmap && LoadBitmapFont(state_->bitmap) != kGraphicsOk) return;
+    const PsfFont& bitmap = *state_->bitmap;
+    const int size = state_->textSize;
+    int left = x;
+    for (unsigned char ch : text) {
+      drawn.letterX.push_back(left);
+      for (int row = 0; row < bitmap.height; ++row) {
+        const uint8_t* bits = bitmap.glyphRow(ch, row);
+        if (!bits) continue;
+        for (int column = 0; column < bitmap.width; ++column) {
+          if (!(bits[column / 8] & (0x80 >> (column % 8)))) continue;
+          for (int dy = 0; dy < size; ++dy) {
+            for (int dx = 0; dx < size; ++dx) pixels.set(left + column * size + dx, y + row * size + dy, colour);
+          }
+          ink.add(left + column * size, y + row * size);
+          ink.add(left + column * size + size - 1, y + row * size + size - 1);
         }
       }
+      left += bitmap.width * size;
     }
-    left += font.width * size;
+    drawn.letterX.push_back(left);
   }
+  drawn.left = ink.left;
+  drawn.top = ink.top;
+  drawn.right = ink.right;
+  drawn.bottom = ink.bottom;
+  screen_.texts.add(std::move(drawn));
 }
 
 int Graphics::textWidth(std::string_view text) const {

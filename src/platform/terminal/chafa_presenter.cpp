@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/curses_api.h"
+#include "platform/terminal/symbol_picture.h"
 #include "platform/terminal/terminal_restore.h"
 
 extern char** environ;
@@ -47,20 +48,6 @@ int Nearest256(const Rgb& c) {
       r = g = b = 8 + 10 * (i - 232);
     }
     const int d = Distance(c, r, g, b);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = i;
-    }
-  }
-  return best;
-}
-
-// The palette entry nearest to a packed 0xRRGGBB colour that libchafa chose for a cell.
-int NearestPaletteEntry(int packed) {
-  const int r = (packed >> 16) & 0xFF, g = (packed >> 8) & 0xFF, b = packed & 0xFF;
-  int best = 0, bestDistance = INT_MAX;
-  for (int i = 0; i < 16; ++i) {
-    const int d = Distance(kPalette[i], r, g, b);
     if (d < bestDistance) {
       bestDistance = d;
       best = i;
@@ -144,12 +131,16 @@ void ChafaPresenter::convert(const Framebuffer& pixels) {
   }
 }
 
-void ChafaPresenter::present(const Framebuffer& pixels, bool force) {
-  if (!force && pixels.revision() == shownRevision_) return;
+void ChafaPresenter::present(const Framebuffer& pixels, const DrawnTexts& texts, bool force) {
+  if (!force && pixels.revision() == shownRevision_ && texts.revision() == shownTexts_) return;
   shownRevision_ = pixels.revision();
+  shownTexts_ = texts.revision();
+  if (protocol_ == PixelProtocol::Symbols) {
+    drawSymbols(pixels, texts);
+    return;
+  }
   convert(pixels);
-  if (protocol_ == PixelProtocol::Symbols) drawSymbols();
-  else drawImage();
+  drawImage();
   // The RGBA copy (1.2 MB) and libchafa's working memory are given back once the picture is drawn.
   std::vector<uint8_t>().swap(rgba_);
   malloc_trim(0);
@@ -159,55 +150,32 @@ void ChafaPresenter::leave() {
   if (protocol_ == PixelProtocol::Kitty) WriteAll(STDOUT_FILENO, kKittyDeleteAll, std::char_traits<char>::length(kKittyDeleteAll));
 }
 
-void ChafaPresenter::drawSymbols() {
+void ChafaPresenter::drawSymbols(const Framebuffer& pixels, const DrawnTexts& texts) {
+  // fidelity: the picture is stretched over the whole terminal, its texts written as text.
   const int cols = getmaxx(stdscr), rows = getmaxy(stdscr);
-  int width = 0, height = 0;
-  FitCanvas(cols, rows, TerminalCellSize(), width, height);
+  const SymbolPicture picture =
+      ComposeSymbols(pixels, texts, cols, rows, traits_.utf8 ? SymbolSet::Unicode : SymbolSet::Ascii);
 
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, width, height);
-  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
-  chafa_canvas_config_set_canvas_mode(config, traits_.colours > 0 ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_FGBG);
-  chafa_canvas_config_set_color_extractor(config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  ChafaSymbolMap* symbols = chafa_symbol_map_new();
-  if (traits_.utf8) {
-    chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
-    chafa_symbol_map_remove_by_tags(symbols, CHAFA_SYMBOL_TAG_WIDE);
-  } else {
-    chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_ASCII | CHAFA_SYMBOL_TAG_SPACE));
-  }
-  chafa_canvas_config_set_symbol_map(config, symbols);
-  chafa_symbol_map_unref(symbols);
-
-  ChafaCanvas* canvas = chafa_canvas_new(config);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), kPixelWidth, kPixelHeight,
-                               kPixelWidth * 4);
-
-  const int left = (cols - width) / 2, top = (rows - height) / 2;
   wbkgdset(stdscr, ' ' | traits_.textAttributes | static_cast<chtype>(COLOR_PAIR(traits_.textPair)));
   werase(stdscr);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const wchar_t text[2] = {static_cast<wchar_t>(chafa_canvas_get_char_at(canvas, x, y)), L'\0'};
+  for (int y = 0; y < picture.rows; ++y) {
+    for (int x = 0; x < picture.cols; ++x) {
+      const SymbolCell& symbol = picture.at(x, y);
+      const wchar_t text[2] = {static_cast<wchar_t>(symbol.glyph), L'\0'};
       short pair = traits_.textPair;
       attr_t attributes = traits_.textAttributes;
       if (traits_.colours > 0) {
-        int fg = 0, bg = 0;
-        chafa_canvas_get_colors_at(canvas, x, y, &fg, &bg);
-        if (bg < 0) bg = 0;
-        if (fg < 0) fg = bg;  // a blank cell has no foreground
-        const int allocated = alloc_pair(colourOf_[NearestPaletteEntry(fg)], colourOf_[NearestPaletteEntry(bg)]);
+        const int allocated = alloc_pair(colourOf_[symbol.fg], colourOf_[symbol.bg]);
         if (allocated > 0) pair = static_cast<short>(allocated);
         attributes = A_NORMAL;
+      } else if (symbol.text) {
+        attributes |= A_BOLD;
       }
       cchar_t cell;
       setcchar(&cell, text, attributes, pair, nullptr);
-      mvwadd_wchnstr(stdscr, top + y, left + x, &cell, 1);
+      mvwadd_wchnstr(stdscr, y, x, &cell, 1);
     }
   }
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
 
   leaveok(stdscr, TRUE);
   curs_set(0);

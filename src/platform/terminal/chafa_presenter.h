@@ -1,13 +1,14 @@
 #pragma once
-// Presents the 640 x 480 framebuffer through libchafa, scaled to the terminal:
-// as a sixel, kitty or iTerm2 image where the terminal shows images, otherwise
-// as Unicode block symbols in curses cells (so that curses sends only the
-// cells that changed, as in text mode).
+// Presents the 640 x 480 framebuffer on the whole terminal: through libchafa as
+// a sixel, kitty or iTerm2 image where the terminal shows images, otherwise as
+// symbols in curses cells with the screen's texts written as text (so that
+// curses sends only the cells that changed, as in text mode).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/drawn_texts.h"
 #include "platform/screen_model.h"
 #include "platform/terminal/curses_session.h"
 
@@ -28,8 +29,8 @@ class ChafaPresenter {
   ChafaPresenter(const ChafaPresenter&) = delete;
   ChafaPresenter& operator=(const ChafaPresenter&) = delete;
 
-  // Draws the framebuffer when it changed since the last present, or always with force.
-  void present(const Framebuffer& pixels, bool force);
+  // Draws the framebuffer and its texts when they changed since the last present, or always with force.
+  void present(const Framebuffer& pixels, const DrawnTexts& texts, bool force);
   // Before anything else is drawn: takes an image off the screen.
   void leave();
   // True when images are written past curses, which then has to redraw the whole screen.
@@ -37,7 +38,7 @@ class ChafaPresenter {
 
  private:
   void convert(const Framebuffer& pixels);
-  void drawSymbols();
+  void drawSymbols(const Framebuffer& pixels, const DrawnTexts& texts);
   void drawImage();
 
   TerminalTraits traits_;
@@ -45,6 +46,7 @@ class ChafaPresenter {
   PixelProtocol protocol_ = PixelProtocol::Symbols;
   std::vector<uint8_t> rgba_;
   uint64_t shownRevision_ = ~0ull;
+  uint64_t shownTexts_ = ~0ull;
   int colourOf_[16] = {};  // the terminal's colour for each palette entry
 };
 

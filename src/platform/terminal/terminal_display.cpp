@@ -74,7 +74,7 @@ void TerminalDisplay::present() {
 
   const DisplayMode mode = model_.mode();
   if (mode == DisplayMode::Graphics) {
-    graphics_.present(model_.pixels, redrawAll_ || shownMode_ != DisplayMode::Graphics);
+    graphics_.present(model_.pixels, model_.texts, redrawAll_ || shownMode_ != DisplayMode::Graphics);
   } else {
     if (shownMode_ == DisplayMode::Graphics) {
       graphics_.leave();

@@ -55,7 +55,7 @@ h3 { font-size: 0.95rem; margin: 0.8rem 0 0.3rem; }
 .scroll { overflow-x: auto; }
 table { border-collapse: collapse; font-size: 0.9rem; }
 th, td { padding: 0.15rem 0.45rem; border-bottom: 1px solid #ccc; white-space: nowrap; }
-th { background: #e8e8f4; }
+th { background: #e8e8f4; text-align: left; }
 td.num, th.num { text-align: right; }
 td.pnt { font-weight: bold; }
 .statistiche td:first-child { white-space: normal; }

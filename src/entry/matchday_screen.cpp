@@ -15,6 +15,7 @@
 #include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -71,8 +72,8 @@ void RefusalPause() {
 
 // A key at a yes/no question that has no help: an extended key is swallowed
 // with its second code, so that it never answers (Del's second code is "S").
-uint8_t ReadAnswerKey() {
-  const uint8_t key = shell::ReadKey();
+uint8_t ReadAnswerKey(shell::Question question) {
+  const uint8_t key = shell::ReadKey(question);
   if (key == platform::keys::kExtended) shell::ReadKey();
   return key;
 }
@@ -169,12 +170,16 @@ void ChooseResultsDay(int mode) {
     if (mode == kResultsEntry) refused = stored;
     else refused = inRange && !stored;
     if (refused) {
+      const std::string day = "giornata " + IntToStr(c.CurrentDay);
+      toolkit::ExplainRefusal(mode == kResultsEntry ? day + " gia` inserita: per cambiarla usa la voce 6"
+                                                    : day + " senza risultati: per inserirli usa la voce 3");
       WriteAt(6, 9, mode == kResultsEntry ? "I RISULTATI DI QUESTA GIORNATA SONO STATI GIA` INSERITI"
                                           : "LE GARE DI QUESTA GIORNATA NON SONO STATE ANCORA GIOCATE");
       RefusalPause();
       toolkit::BlankRun(column, 6, 9);
       toolkit::BlankRun(6, 9, 60);
     } else if (c.CurrentDay > LastDay()) {
+      toolkit::ExplainRefusal("nessuna giornata oltre la " + IntToStr(LastDay()));
       toolkit::Tone(toolkit::kLowTone);
       toolkit::BlankRun(column, 6, 10);
     }
@@ -256,7 +261,7 @@ int Confirm() {
   toolkit::Frame(2, 21, 22, 24, 1);
   WriteAt(4, 23, "CONFERMI ? (S/N)");
   for (;;) {
-    const uint8_t key = ReadAnswerKey();
+    const uint8_t key = ReadAnswerKey(shell::Question::Confirmation);
     championship.LastAnswer = static_cast<char>(key);
     if (key == platform::keys::kEscape) {
       screenContext.NextDayChain = false;
@@ -315,7 +320,7 @@ void AfterCalendarStored() {
     for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
     WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
     for (;;) {
-      const uint8_t key = ReadAnswerKey();
+      const uint8_t key = ReadAnswerKey(shell::Question::NextMatchday);
       if (IsYes(key)) {
         ++c.CurrentDay;
         screenContext.NextDayChain = true;

@@ -138,7 +138,7 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
   store::Championship& c = championship;
   AskConfirmation();
   for (;;) {
-    const unsigned char key = shell::ReadKey();
+    const unsigned char key = shell::ReadKey(shell::Question::Confirmation);
     c.LastAnswer = static_cast<char>(key);
     if (key == platform::keys::kExtended) {
       // Both codes of an extended key are ignored here, F1 and Del included.

@@ -51,6 +51,10 @@ struct EndOfInput {};
 // program ends with status 0, as by ESC on the main menu.
 struct WindowClosed {};
 
+// Raised by a display whose own screen offers the way out (ESC or q on the terminal's
+// notice that it is too small): the program ends with status 0, as by ESC on the main menu.
+struct DisplayLeft {};
+
 // Raised by a display whose own input or output fails (a bad line of the headless key
 // script, a snapshot that cannot be written): the program ends with the message
 // (the program's name goes before it) and status 2, as for a bad script file.

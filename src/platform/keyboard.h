@@ -5,7 +5,7 @@ namespace platform {
 
 // Blocking key reads, one byte at a time. An extended key (F1, the arrows, other
 // function and editing keys) arrives as 0 followed by its classic PC second code.
-// Enter is 13, Backspace 8, ESC 27; printable keys are their CP437 byte.
+// Enter is 13, Backspace 8, Tab 9, ESC 27; printable keys are their CP437 byte.
 // Reading a key first presents the screen model as it stands.
 class Keyboard {
  public:
@@ -16,6 +16,7 @@ class Keyboard {
 namespace keys {
 inline constexpr uint8_t kExtended = 0;
 inline constexpr uint8_t kBackspace = 8;
+inline constexpr uint8_t kTab = 9;
 inline constexpr uint8_t kEnter = 13;
 inline constexpr uint8_t kEscape = 27;
 // Second codes of extended keys.

@@ -69,6 +69,7 @@ void InstallDisplay(std::unique_ptr<Display> display) {
   p.screen.text.setCursor(1, 1);
   p.screen.text.setCursorVisible(true);
   p.screen.pixels.clear();
+  p.screen.hint.set("");
 }
 
 std::string Setting(const char* name) {

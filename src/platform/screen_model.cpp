@@ -60,6 +60,13 @@ void Framebuffer::clear(uint8_t colour) {
   ++revision_;
 }
 
+void HintLine::set(std::string_view text) {
+  text = text.substr(0, kColumns);
+  if (text == text_) return;
+  text_ = std::string(text);
+  ++revision_;
+}
+
 void ScreenModel::setMode(DisplayMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
@@ -184,6 +191,12 @@ std::string ScreenToUtf8(const TextScreen& screen) {
     *end++ = '\n';
   }
   out.resize(end - out.data());
+  return out;
+}
+
+std::string HintToUtf8(const HintLine& hint) {
+  std::string out;
+  for (char byte : hint.text()) out += Cp437ToUtf8(static_cast<uint8_t>(byte));
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/drawn_texts.h"
 
@@ -60,6 +61,20 @@ class Framebuffer {
   uint64_t revision_ = 0;
 };
 
+// One line of text outside the 80 x 25 grid, under it where the display has room:
+// what the keys of the screen in use do, or why a key was refused. CP437 bytes,
+// at most 80; a display without room shows nothing of it.
+class HintLine {
+ public:
+  void set(std::string_view text);
+  const std::string& text() const { return text_; }
+  uint64_t revision() const { return revision_; }
+
+ private:
+  std::string text_;
+  uint64_t revision_ = 0;
+};
+
 enum class DisplayMode { Text, Graphics };
 
 struct Rgb {
@@ -74,6 +89,8 @@ class ScreenModel {
   Framebuffer pixels;
   // The texts written into the framebuffer since it was last cleared.
   DrawnTexts texts;
+  // Not part of revision(): the grid's presenters and snapshots are not touched by it.
+  HintLine hint;
 
   DisplayMode mode() const { return mode_; }
   void setMode(DisplayMode mode);
@@ -96,5 +113,7 @@ std::string Cp437ToUtf8(uint8_t byte);
 std::string RowToUtf8(const TextScreen& screen, int y);
 // The whole grid as 25 lines of UTF-8, each ending with a newline.
 std::string ScreenToUtf8(const TextScreen& screen);
+// The hint line as UTF-8, without a line end.
+std::string HintToUtf8(const HintLine& hint);
 
 }  // namespace platform

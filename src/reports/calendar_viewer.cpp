@@ -13,6 +13,7 @@
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -53,7 +54,10 @@ int AskFirstShownDay() {
     day = conversions::StrToInt(toolkit::FieldEditor(58, 6, toolkit::FieldMode::Number));
     if (day == 0) shell::ShowMainMenu();
     if (day == LastDay()) day = LastPage();
-    if (day < 1 || day > LastDay()) toolkit::Tone(toolkit::kLowTone);
+    if (day < 1 || day > LastDay()) {
+      toolkit::ExplainRefusal("nessuna giornata oltre la " + conversions::IntToStr(LastDay()));
+      toolkit::Tone(toolkit::kLowTone);
+    }
   }
   return day;
 }

@@ -15,6 +15,7 @@
 #include "shell/screen_context.h"
 #include "store/championship.h"
 #include "conversions/conversions.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -49,7 +50,10 @@ int AskTeamCount() {
     WriteAt(8, 6, "QUANTE SQUADRE VUOI RAPPRESENTARE (1-8) ? ");
     count = conversions::StrToInt(toolkit::FieldEditor(50, 6, toolkit::FieldMode::Number));
     if (count == 0) shell::ShowMainMenu();
-    if (count < 1 || count > kMaxGraphTeams) toolkit::Tone(toolkit::kLowTone);
+    if (count < 1 || count > kMaxGraphTeams) {
+      toolkit::ExplainRefusal("da 1 a 8 squadre");
+      toolkit::Tone(toolkit::kLowTone);
+    }
   }
   return count;
 }
@@ -74,7 +78,7 @@ void DrawClubList() {
 // under its window are written again; keys that name no club are ignored.
 int ReadClubLetter(int t) {
   for (;;) {
-    const uint8_t key = shell::ReadKey();
+    const uint8_t key = shell::ReadKey(shell::Question::ClubLetter);
     if (key == platform::keys::kEscape) shell::ShowMainMenu();
     if (key == platform::keys::kExtended) {
       shell::ReadExtendedKey();
@@ -123,7 +127,7 @@ char AskGraphKind() {
   WriteAt(22, 24, "RETI SEGNATE...2");
   WriteAt(41, 24, "RETI SUBITE...3");
   for (;;) {
-    const uint8_t key = shell::ReadKey();
+    const uint8_t key = shell::ReadKey(shell::Question::GraphKind);
     if (key == platform::keys::kEscape) shell::ShowMainMenu();
     if (key == platform::keys::kExtended) {
       shell::ReadKey();

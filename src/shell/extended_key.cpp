@@ -3,6 +3,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "shell/screen_context.h"
+#include "toolkit/hint_line.h"
 
 namespace shell {
 
@@ -12,7 +13,8 @@ HelpHook helpHook = nullptr;
 
 void SetHelpHook(HelpHook hook) { helpHook = hook; }
 
-unsigned char ReadKey() {
+unsigned char ReadKey(Question question) {
+  toolkit::HintBeforeKey(KeysHint(question));
   screenContext.Key = platform::TheKeyboard().readKey();
   return screenContext.Key;
 }

@@ -3,6 +3,8 @@
 // read returned 0. It reads the second code into Key; on F1 (unless the
 // which-match question is open) it opens the help of the screen in use.
 
+#include "shell/key_hints.h"
+
 namespace shell {
 
 void ReadExtendedKey();
@@ -11,7 +13,8 @@ void ReadExtendedKey();
 using HelpHook = void (*)();
 void SetHelpHook(HelpHook hook);
 
-// Reads one key into screenContext.Key and returns it.
-unsigned char ReadKey();
+// Reads one key into screenContext.Key and returns it. The hint line names the
+// keys of the question (by default that of the help topic in force) while it waits.
+unsigned char ReadKey(Question question = Question::OfTopic);
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "conversions/conversions.h"
 #include "platform/keyboard.h"
@@ -30,8 +31,9 @@ int Occurrences(const std::array<std::string, N>& texts, const std::string& text
 
 class ChampionshipFieldHost final : public toolkit::FieldHost {
  public:
-  char ReadKey() override {
-    while (shell::ReadKey() == platform::keys::kExtended) ReadExtendedKey();
+  char ReadKey(toolkit::FieldMode mode) override {
+    const Question question = mode == toolkit::FieldMode::Number ? Question::Number : Question::OfTopic;
+    while (shell::ReadKey(question) == platform::keys::kExtended) ReadExtendedKey();
     return static_cast<char>(screenContext.Key);
   }
 
@@ -74,6 +76,19 @@ class ChampionshipFieldHost final : public toolkit::FieldHost {
     return championship.DayTeams[championship.CurrentMatch + championship.MatchesPerDay];
   }
   int TimesInMatches(const std::string& club) const override { return Occurrences(championship.DayTeams, club); }
+
+  std::vector<std::string> Clubs() const override {
+    return {championship.TeamNames.begin() + 1, championship.TeamNames.begin() + 1 + championship.TeamCount};
+  }
+
+  std::vector<std::string> PlacedClubs() const override {
+    const store::Championship& c = championship;
+    std::vector<std::string> placed;
+    for (int k = 1; k <= 2 * c.MatchesPerDay; ++k) {
+      if (k != c.CurrentMatch + c.MatchesPerDay) placed.push_back(c.DayTeams[k]);
+    }
+    return placed;
+  }
 
   std::string& NewName() override { return championship.NewTeamNames[championship.CurrentTeam]; }
   int TimesInNewNames(const std::string& name) const override { return Occurrences(championship.NewTeamNames, name); }

@@ -8,7 +8,9 @@
 #include "shell/help.h"
 #include "shell/help_topics.h"
 #include "shell/screen_context.h"
+#include "shell/key_hints.h"
 #include "toolkit/graphics_widgets.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 
 namespace shell {
@@ -88,6 +90,7 @@ void ShowHelpTopic(const std::string& topic) {
   const HelpLines lines = HelpTopicLines(topic);
   if (topic == "grafici") DrawGraphTopic(lines);
   else WriteTextTopic(lines);
+  toolkit::ShowHint(HelpWindowHint());
   WaitForEscape();
 }
 

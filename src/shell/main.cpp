@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
     // Closing the window leaves like ESC on the main menu: nothing is pending.
     shown.shutdown();
     return 0;
+  } catch (const platform::DisplayLeft&) {
+    // ESC or q on the terminal's too-small notice: as ESC on the main menu.
+    shown.shutdown();
+    return 0;
   } catch (const platform::DisplayError& error) {
     // The display's own input or output failed (the headless key script or dump).
     shown.shutdown();

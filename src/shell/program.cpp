@@ -7,6 +7,7 @@
 #include "shell/screen_context.h"
 #include "shell/startup.h"
 #include "store/championship.h"
+#include "toolkit/hint_line.h"
 
 namespace shell {
 
@@ -20,6 +21,7 @@ void RunProgram() {
 void ResetProgramState() {
   store::ResetChampionship();
   ResetScreenContext();
+  toolkit::ResetHintLine();
   InstallFieldHost();
 }
 

@@ -95,7 +95,7 @@ void DrawTitleScreen() {
 
 void ChooseDivision() {
   for (;;) {
-    const uint8_t key = ReadKey();
+    const uint8_t key = ReadKey(Question::Title);
     if (key == '1' || key == '2') {
       toolkit::PressButton(ButtonX(key - '0'), 340, std::string(1, static_cast<char>(key)));
       championship.SerieIndex = key - '0';

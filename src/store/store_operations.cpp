@@ -83,8 +83,17 @@ void LoadStandings() {
   // Everything is read before the championship changes, so that a damaged record leaves it as it was.
   std::array<StandingRecord, kMaxTeams + 1> teams{};
   int maxPlayed = 0;
+  // fidelity: a club that played more matches than the season has matchdays makes the
+  // standings file damaged, reported by its own name; the screens that read MaxPlayed
+  // matchdays used to blame the fixtures file when they ran off its end. (A negative
+  // count reads no matchday and stays as it was.)
+  const int matchdays = 2 * (static_cast<int>(records) - 1);
   for (std::size_t k = 1; k <= records; ++k) {
     teams[k] = ReadStanding(file, place);
+    if (teams[k].Played > matchdays) {
+      Damaged(file, place, "team " + std::to_string(k) + " has played " + std::to_string(teams[k].Played) +
+                               " matches, more than the season's " + std::to_string(matchdays) + " matchdays");
+    }
     if (teams[k].Played > maxPlayed) maxPlayed = teams[k].Played;
   }
   file.close();

@@ -1,7 +1,11 @@
 #include "toolkit/field_editor.h"
 
+#include <algorithm>
+
 #include "conversions/conversions.h"
 #include "platform/keyboard.h"
+#include "toolkit/club_completion.h"
+#include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
 
@@ -72,6 +76,7 @@ void OnLetter(Field& f, char key) {
   switch (f.mode) {
     case FieldMode::Match:
       if (Host().BeginsSomeClub(f.buffer + key)) Accept(f, key);
+      else ExplainRefusal("nessuna squadra comincia con " + f.buffer + key);
       break;
     case FieldMode::Score:
       if ((key == 'N' && f.count == 0) || (key == 'D' && f.buffer == "N-")) Accept(f, key);
@@ -116,6 +121,30 @@ void OnSeparator(Field& f) {
   }
 }
 
+// The names of the fitting clubs in alphabetical order, as many as the hint line holds.
+std::string FittingList(std::vector<std::string> fitting) {
+  std::sort(fitting.begin(), fitting.end());
+  std::string list;
+  for (const std::string& club : fitting) {
+    const std::string more = (list.empty() ? "" : "  ") + club;
+    if (list.size() + more.size() > 75) return list + "  ...";
+    list += more;
+  }
+  return list;
+}
+
+// Tab in the match field: the typed beginning is completed as far as the free
+// clubs agree, each letter as if typed, and no further than a character the
+// field would refuse from the keyboard; nothing fits, nothing changes.
+void OnTab(Field& f) {
+  if (f.mode != FieldMode::Match) return;
+  const ClubCompletion completion = CompleteClub(f.buffer, Host().Clubs(), Host().PlacedClubs());
+  for (std::size_t i = f.buffer.size(); i < completion.text.size() && IsLetterClass(completion.text[i]);)
+    Accept(f, completion.text[i++]);
+  if (completion.fitting.size() > 1) ExplainRefusal(FittingList(completion.fitting));
+  if (completion.fitting.empty() && !f.buffer.empty()) ExplainRefusal("nessuna squadra libera comincia con " + f.buffer);
+}
+
 void OnBackspace(Field& f) {
   if (f.count == 0) return;
   if (!f.buffer.empty()) f.buffer.pop_back();
@@ -155,6 +184,45 @@ bool Acceptable(Field& f) {
   }
 }
 
+std::string MatchRefusal(const Field& f) {
+  FieldHost& h = Host();
+  if (h.HomeClub().empty() && f.buffer.empty()) return "scrivi la partita come CASA-OSPITE";
+  if (h.HomeClub().empty()) {
+    if (h.IsClub(f.buffer)) return "manca la squadra ospite: scrivi - e il suo nome";
+    return f.buffer + " non e` una squadra: TAB completa il nome";
+  }
+  if (h.AwayClub().empty()) {
+    if (f.buffer.empty()) return "manca la squadra ospite dopo il -";
+    return f.buffer + " non e` una squadra: TAB completa il nome";
+  }
+  if (h.HomeClub() == h.AwayClub()) return h.HomeClub() + " non puo` giocare contro se stessa";
+  const std::string& twice = h.TimesInMatches(h.HomeClub()) >= 2 ? h.HomeClub() : h.AwayClub();
+  return twice + " e` gia` in questa giornata";
+}
+
+std::string SeasonRefusal(const Field& f) {
+  const std::string& first = f.separator ? f.firstPart : f.buffer;
+  if (first.size() != 4) return "scrivi la stagione come 2026-2027";
+  const int year = conversions::StrToInt(first);
+  const std::string season = first + "-" + conversions::IntToStr(year + 1);
+  if (f.count == 9 && f.secondPart == conversions::IntToStr(year + 1))
+    return "la stagione " + season + " e` troppo lontana da oggi per il suo codice di due cifre";
+  return "scrivi la stagione come " + season;
+}
+
+// Why the entry was refused, for the hint line.
+std::string RefusalReason(const Field& f) {
+  switch (f.mode) {
+    case FieldMode::Match: return MatchRefusal(f);
+    case FieldMode::Score: return "scrivi il risultato come 2-1, o N-D se non giocata";
+    case FieldMode::Season: return SeasonRefusal(f);
+    case FieldMode::Name:
+      if (f.buffer.empty()) return "scrivi il nome della squadra";
+      return f.buffer + " e` gia` tra le squadre";
+    default: return "";
+  }
+}
+
 std::string EnteredText(const Field& f) {
   if (f.mode == FieldMode::Match) return Host().HomeClub() + "-" + Host().AwayClub();
   if (f.mode == FieldMode::Season) return f.firstPart + "-" + f.secondPart;
@@ -162,7 +230,7 @@ std::string EnteredText(const Field& f) {
 }
 
 // The next key for the field, in capitals.
-char ReadFieldKey() { return conversions::UpperKey(Host().ReadKey()); }
+char ReadFieldKey(FieldMode mode) { return conversions::UpperKey(Host().ReadKey(mode)); }
 
 }  // namespace
 
@@ -174,16 +242,18 @@ std::string FieldEditor(int column, int row, FieldMode mode) {
     StartAttempt(f);
     for (;;) {
       WriteAt(f.column + f.count, f.row, std::string(1, kFullBlock));
-      const char key = ReadFieldKey();
+      const char key = ReadFieldKey(f.mode);
       if (key == platform::keys::kEscape) Host().Abandon();
       if (key == platform::keys::kEnter) break;
       if (key == platform::keys::kBackspace) OnBackspace(f);
       else if (IsLetterClass(key)) OnLetter(f, key);
       else if (IsDigit(key)) OnDigit(f, key);
       else if (key == '-') OnSeparator(f);
+      else if (key == platform::keys::kTab) OnTab(f);
     }
     BlankRun(f.column + f.count, f.row, 1);
     if (Acceptable(f)) break;
+    ExplainRefusal(RefusalReason(f));
     if (mode == FieldMode::Season) Tone(kLowTone);
   }
   const std::string text = EnteredText(f);

@@ -4,6 +4,7 @@
 // Enter and wipes a refused one for typing again.
 
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -25,8 +26,9 @@ enum class FieldMode {
 // kept in. The shell installs the one host at start-up.
 class FieldHost {
  public:
-  // The next key; extended keys (F1: help) are dealt with before it comes back.
-  virtual char ReadKey() = 0;
+  // The next key for a field of that mode; extended keys (F1: help) are dealt
+  // with before it comes back.
+  virtual char ReadKey(FieldMode mode) = 0;
   // ESC: the screen in use is left, with what it had open tidied up.
   [[noreturn]] virtual void Abandon() = 0;
   virtual bool IsClub(const std::string& name) const = 0;
@@ -36,6 +38,10 @@ class FieldHost {
   virtual std::string& AwayClub() = 0;
   // How many times a club stands in the matches of the day.
   virtual int TimesInMatches(const std::string& club) const = 0;
+  // The clubs of the championship, and those Tab does not offer for the club being
+  // typed: the clubs of the other matches of the day and the home club of this one.
+  virtual std::vector<std::string> Clubs() const = 0;
+  virtual std::vector<std::string> PlacedClubs() const = 0;
   // The club name being typed, and how many times a name stands among the new names.
   virtual std::string& NewName() = 0;
   virtual int TimesInNewNames(const std::string& name) const = 0;

@@ -268,6 +268,37 @@ TEST(TerminalEndToEnd, SmallTerminalShowsANoticeIgnoresKeysAndEnlargingRedrawsTh
   EXPECT_EQ(WEXITSTATUS(term.waitStatus()), 0);
 }
 
+// On a terminal of 80 x 24 (the default of most terminal programs) the notice says the
+// size needed and how to leave; ESC or q there end the program with status 0, as ESC on
+// the menu does, whether the notice came at the start or after the terminal shrank.
+TEST(TerminalEndToEnd, TheSmallTerminalNoticeSaysHowToLeaveAndEscOrQLeaves) {
+  const struct {
+    const char* name;
+    const char* key;
+    bool shrunkAtTheMenu;
+  } cases[] = {{"ESC at the start", "\033", false}, {"q at the start", "q", false},
+               {"Q at the start", "Q", false},      {"ESC after shrinking", "\033", true},
+               {"q after shrinking", "q", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir folder;
+    PtyTerminal term(folder.path(), {}, ProgramEnvironment(), c.shrunkAtTheMenu ? 25 : 24, 80);
+    if (c.shrunkAtTheMenu) {
+      OpenMenu(term);
+      term.resize(24, 80);
+    }
+    ASSERT_TRUE(term.waitUntil([&] {
+      return Collapsed(term.screen()).find("TABELLON needs a terminal of at least 80 x 25; this one is 80 x 24. "
+                                           "Enlarge it to go on, or press ESC or q to leave.") != std::string::npos;
+    })) << term.screen();
+    term.type(c.key);
+    ASSERT_TRUE(term.waitForExit()) << term.screen();
+    EXPECT_TRUE(WIFEXITED(term.waitStatus()));
+    EXPECT_EQ(WEXITSTATUS(term.waitStatus()), 0);
+    ExpectTerminalRestored(term);
+  }
+}
+
 TEST(TerminalEndToEnd, SignalsRestoreTheTerminalBeforeTheyEndTheProgram) {
   const struct {
     const char* name;

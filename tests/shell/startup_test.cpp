@@ -207,4 +207,33 @@ TEST(SeasonDiscovery, TheSeasonsProbedAreThoseTheCenturyWindowNames) {
   EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "2027-01-15"), 8, 5, 19), "STAGIONE  27/28");
 }
 
+// A club that played more matches than the season has matchdays: the standings file is
+// damaged and named, not the fixtures file the graphs would run off. A negative count
+// reads no matchday and is taken as before.
+TEST(SeasonDiscovery, AStandingsFileWithImpossibleMatchesPlayedIsNamedAsDamaged) {
+  const struct {
+    int played;
+    bool damaged;
+  } cases[] = {{32767, true}, {35, true}, {34, false}, {0, false}, {-1, false}, {-32768, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.played);
+    ScratchDir dir;
+    MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(),
+                     [&c](store::Championship& ch) { ch.Teams[3].Played = static_cast<int16_t>(c.played); });
+    MakeChampionship(dir.path(), "9899", 'B', testing_support::SerieBNames());
+    const std::string before = ReadFileBytes(dir.file("CLAS9899.A"));
+    // The graph of the third club's points, which reads every matchday it played.
+    RunResult run = RunHeadless("\"1\" \"4\" \"1\" ENTER \"c\" \"1\"", dir.path(), "1998-10-15");
+    if (c.damaged) {
+      EXPECT_EQ(run.end, RunResult::End::RunTimeError);
+      EXPECT_EQ(run.status, 100);
+      EXPECT_EQ(run.errorText, "Runtime error 100 at LoadStandings: CLAS9899.A: damaged file: team 3 has played " +
+                                   std::to_string(c.played) + " matches, more than the season's 34 matchdays");
+    } else {
+      EXPECT_EQ(run.mode, platform::DisplayMode::Graphics) << run.errorText;
+    }
+    EXPECT_EQ(ReadFileBytes(dir.file("CLAS9899.A")), before);
+  }
+}
+
 }  // namespace

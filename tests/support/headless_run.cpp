@@ -33,6 +33,7 @@ RunResult RunHeadless(const std::string& keys, const std::string& dataDir, const
   const platform::ScreenModel& screen = platform::Screen();
   result.mode = screen.mode();
   result.screen = platform::ScreenToUtf8(screen.text);
+  result.hint = platform::HintToUtf8(screen.hint);
   result.tones = display->tones();
   result.snapshots = display->snapshots();
   result.pauses = display->pauses();

@@ -15,6 +15,7 @@ struct RunResult {
   int status = 0;                 // exit status (Exit) or run-time error number
   std::string errorText;          // the run-time error's report line
   std::string screen;             // the final text screen, 25 lines of UTF-8
+  std::string hint;               // the final hint line, UTF-8
   platform::DisplayMode mode = platform::DisplayMode::Text;
   std::vector<platform::RecordedTone> tones;
   std::vector<platform::Snapshot> snapshots;

@@ -347,3 +347,86 @@ TEST_F(FieldEditorEscape, SavesPenaltiesChangedInThisVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab in the match field: the typed beginning completed to the one free club, or
+// as far as the free clubs agree; elsewhere, and with nothing to complete, nothing.
+TEST_F(FieldEditorTest, TabCompletesAClubOfTheMatchField) {
+  struct TabCase {
+    const char* keys;
+    std::vector<std::pair<int, std::string>> placed;  // DayTeams of the other matches (match 2 is typed)
+    bool returned;
+    const char* text;   // returned, or what the field shows
+  };
+  const TabCase cases[] = {
+      {"\"MI\" TAB \"-IN\" TAB ENTER", {}, true, "MILAN-INTER"},
+      {"\"J\" TAB \"-R\" TAB ENTER", {}, true, "JUVENTUS-ROMA"},
+      // SALERNITANA and SAMPDORIA share "SA"; VENEZIA and VICENZA only "V".
+      {"\"S\" TAB \"L\" TAB \"-V\" TAB \"E\" TAB ENTER", {}, true, "SALERNITANA-VENEZIA"},
+      {"\"S\" TAB", {}, false, "SA"},
+      {"\"V\" TAB", {}, false, "V"},
+      // Clubs of the other matches do not count: of PARMA, PERUGIA, PIACENZA one is left.
+      {"\"P\" TAB \"-B\" TAB ENTER", {{1, "PARMA"}, {10, "PERUGIA"}, {3, "BARI"}}, true, "PIACENZA-BOLOGNA"},
+      // Nor does the home club of the match itself.
+      {"\"SAMPDORIA-SA\" TAB ENTER", {}, true, "SAMPDORIA-SALERNITANA"},
+      // Only placed clubs fit: nothing changes.
+      {"\"IN\" TAB", {{1, "INTER"}}, false, "IN"},
+      {"\"X\" TAB", {}, false, ""},
+      // A whole name stays; Tab again adds nothing, and the field's width is untouched.
+      {"\"MILAN\" TAB TAB \"-INTER\" TAB ENTER", {}, true, "MILAN-INTER"},
+  };
+  for (const TabCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    championship.CurrentMatch = 2;
+    for (const auto& [k, club] : c.placed) championship.DayTeams[k] = club;
+    const Outcome outcome = Run(FieldMode::Match, c.keys);
+    EXPECT_EQ(outcome.returned, c.returned);
+    if (c.returned) EXPECT_EQ(outcome.text, c.text);
+    else EXPECT_EQ(testing_support::ScreenCells(platform::ScreenToUtf8(platform::Screen().text), 5, 10, 33),
+                   std::string(c.text) + "\xE2\x96\x88" + std::string(23 - std::string(c.text).size(), ' '));
+  }
+}
+
+TEST_F(FieldEditorTest, TabWithNothingTypedCompletesTheLastFreeClub) {
+  UseClubs({"MILAN", "INTER"});
+  championship.CurrentMatch = 1;
+  Outcome outcome = Run(FieldMode::Match, "TAB \"M\" TAB \"-\" TAB ENTER");
+  ASSERT_TRUE(outcome.returned);
+  EXPECT_EQ(outcome.text, "MILAN-INTER");
+}
+
+// Tab never types what the keyboard could not: the default names hold a blank and digits.
+TEST_F(FieldEditorTest, TabStopsWhereTheFieldWouldRefuseAKey) {
+  std::vector<std::string> defaults;
+  for (int k = 1; k <= 18; ++k) defaults.push_back("SQUADRA " + std::to_string(k));
+  UseClubs(defaults);
+  championship.CurrentMatch = 1;
+  const Outcome outcome = Run(FieldMode::Match, "\"S\" TAB TAB");
+  EXPECT_FALSE(outcome.returned);
+  EXPECT_EQ(testing_support::ScreenCells(platform::ScreenToUtf8(platform::Screen().text), 5, 10, 17), "SQUADRA\xE2\x96\x88");
+}
+
+TEST_F(FieldEditorTest, TabIsIgnoredByTheOtherFields) {
+  struct OtherCase {
+    FieldMode mode;
+    const char* keys;
+    const char* text;
+  };
+  const OtherCase cases[] = {
+      {FieldMode::Score, "\"1\" TAB \"-0\" TAB ENTER", "1-0"},
+      {FieldMode::Number, "TAB \"1\" TAB ENTER", "1"},
+      {FieldMode::Season, "\"1998\" TAB \"-1999\" ENTER", "1998-1999"},
+      {FieldMode::Name, "\"INT\" TAB ENTER", "INT"},
+  };
+  for (const OtherCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    championship.CurrentTeam = 1;
+    const Outcome outcome = Run(c.mode, c.keys);
+    ASSERT_TRUE(outcome.returned);
+    EXPECT_EQ(outcome.text, c.text);
+  }
+}
+
+}  // namespace

@@ -61,30 +61,37 @@ std::size_t HeadlessDisplay::keysLeft() const {
   return n;
 }
 
+// A change of the hint line alone makes a snapshot too, but writes only its .hint
+// file: the grid's dumps stay one for each change of the grid.
 void HeadlessDisplay::takeSnapshot() {
-  if (screen_.revision() == snapshotRevision_) return;
+  const bool screenChanged = screen_.revision() != snapshotRevision_;
+  if (!screenChanged && screen_.hint.revision() == snapshotHintRevision_) return;
   snapshotRevision_ = screen_.revision();
-  Snapshot shot{screen_.mode(), {}, {}};
+  snapshotHintRevision_ = screen_.hint.revision();
+  Snapshot shot{screen_.mode(), {}, {}, HintToUtf8(screen_.hint)};
   if (shot.mode == DisplayMode::Text) shot.text = ScreenToUtf8(screen_.text);
   else shot.pixels = SnapshotPixels(screen_.pixels);
   if (!dumpDir_.empty()) {
     char name[32];
-    std::snprintf(name, sizeof name, "/%04d.%s", ++dumpCount_, shot.mode == DisplayMode::Text ? "txt" : "png");
-    std::string path = dumpDir_ + name;
+    std::snprintf(name, sizeof name, "/%04d.", ++dumpCount_);
+    const std::string path = dumpDir_ + name;
     // fidelity: a snapshot that cannot be written ends the run with status 2 (it used to be lost without a word).
-    errno = 0;
-    bool written = false;
-    if (shot.mode == DisplayMode::Text) {
-      std::ofstream out(path, std::ios::binary);
-      out << shot.text;
+    const auto failed = [](const std::string& file) {
+      return DisplayError("cannot write the snapshot " + file + (errno ? std::string(": ") + std::strerror(errno) : ""));
+    };
+    const auto writeText = [&](const std::string& file, const std::string& text) {
+      errno = 0;
+      std::ofstream out(file, std::ios::binary);
+      out << text;
       out.close();
-      written = static_cast<bool>(out);
-    } else {
-      written = WriteFramebufferPng(shot.pixels, path);
+      if (!out) throw failed(file);
+    };
+    if (screenChanged && shot.mode == DisplayMode::Text) writeText(path + "txt", shot.text);
+    if (screenChanged && shot.mode == DisplayMode::Graphics) {
+      errno = 0;
+      if (!WriteFramebufferPng(shot.pixels, path + "png")) throw failed(path + "png");
     }
-    if (!written) {
-      throw DisplayError("cannot write the snapshot " + path + (errno ? std::string(": ") + std::strerror(errno) : ""));
-    }
+    if (!shot.hint.empty()) writeText(path + "hint", shot.hint + "\n");
   }
   snapshots_.push_back(std::move(shot));
 }

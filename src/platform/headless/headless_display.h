@@ -1,6 +1,7 @@
 #pragma once
 // The headless display: keys from a script, a virtual clock, a recording
-// speaker, and snapshots of the screen whenever the program waits for a key.
+// speaker, and snapshots of the screen and its hint line whenever the program
+// waits for a key.
 // It records everything so that tests can assert on it.
 
 #include <array>
@@ -40,6 +41,7 @@ struct Snapshot {
   DisplayMode mode;
   std::string text;      // 25 lines of UTF-8 (text mode)
   SnapshotPixels pixels;  // graphics mode
+  std::string hint;      // the hint line beside the screen, UTF-8 (empty: none)
 };
 
 class HeadlessDisplay : public Display, public Keyboard, public Clock, public Speaker {
@@ -95,6 +97,7 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   std::vector<int> pauses_;
   std::size_t keysRead_ = 0;
   uint64_t snapshotRevision_ = ~0ull;
+  uint64_t snapshotHintRevision_ = ~0ull;
   int dumpCount_ = 0;
 };
 

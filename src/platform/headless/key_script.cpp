@@ -87,6 +87,7 @@ void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps) {
     if (token == "ESC") AddKey(steps, keys::kEscape);
     else if (token == "ENTER") AddKey(steps, keys::kEnter);
     else if (token == "BS") AddKey(steps, keys::kBackspace);
+    else if (token == "TAB") AddKey(steps, keys::kTab);
     else if (token == "F1") AddExtended(steps, keys::kF1);
     else if (token == "UP") AddExtended(steps, keys::kUp);
     else if (token == "DOWN") AddExtended(steps, keys::kDown);

@@ -1,7 +1,7 @@
 #pragma once
 // The key-script language of the headless display: tokens separated by blanks.
 //   "text"      types the text as it stands (\" and \\ inside the quotes)
-//   ESC ENTER BS F1 UP DOWN LEFT RIGHT   single keys
+//   ESC ENTER BS TAB F1 UP DOWN LEFT RIGHT   single keys
 //   EXT:n       an extended key with second code n
 //   BYTE:n      any byte
 //   WAIT:n      advances the clock by n milliseconds

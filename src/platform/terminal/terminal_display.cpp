@@ -57,6 +57,7 @@ class TerminalDisplay final : public Display, public Keyboard {
   std::unique_ptr<Speaker> speaker_;
   std::deque<uint8_t> pending_;  // the second byte of an extended key
   uint64_t presentedRevision_ = ~0ull;
+  uint64_t presentedHintRevision_ = ~0ull;
   DisplayMode shownMode_ = DisplayMode::Text;
   bool redrawAll_ = true;
   bool noticeShown_ = false;
@@ -70,7 +71,8 @@ void TerminalDisplay::present() {
     return;
   }
   const uint64_t revision = model_.revision();
-  if (revision == presentedRevision_ && !redrawAll_) return;
+  const bool hintChanged = model_.hint.revision() != presentedHintRevision_;
+  if (revision == presentedRevision_ && !hintChanged && !redrawAll_) return;
 
   const DisplayMode mode = model_.mode();
   if (mode == DisplayMode::Graphics) {
@@ -82,17 +84,19 @@ void TerminalDisplay::present() {
       if (graphics_.bypassesCurses()) clearok(curscr, TRUE);
     }
     if (redrawAll_ || shownMode_ == DisplayMode::Graphics) text_.invalidate();
-    text_.present(model_.text);
+    text_.present(model_.text, model_.hint);
   }
   shownMode_ = mode;
   presentedRevision_ = revision;
+  presentedHintRevision_ = model_.hint.revision();
   redrawAll_ = false;
 }
 
 void TerminalDisplay::showSizeNotice() {
   const int cols = getmaxx(stdscr), rows = getmaxy(stdscr);
+  // fidelity: the notice says how to go on and how to leave (ESC or q end the program).
   const std::string notice = "TABELLON needs a terminal of at least 80 x 25; this one is " + std::to_string(cols) +
-                             " x " + std::to_string(rows) + ".";
+                             " x " + std::to_string(rows) + ". Enlarge it to go on, or press ESC or q to leave.";
   wbkgdset(stdscr, ' ' | traits_.textAttributes | static_cast<chtype>(COLOR_PAIR(traits_.textPair)));
   wattr_set(stdscr, traits_.textAttributes, traits_.textPair, nullptr);
   werase(stdscr);
@@ -145,8 +149,13 @@ uint8_t TerminalDisplay::readKey() {
         resized();
         continue;
       case InputEvent::Kind::Key:
-        // Keys typed while the notice hides the screen would act blindly: they are dropped.
-        if (tooSmall()) continue;
+        // Keys typed while the notice hides the screen would act blindly: they are dropped,
+        // but ESC and q, which leave the program as ESC on the menu does.
+        if (tooSmall()) {
+          const uint8_t first = event.bytes.bytes[0];
+          if (event.bytes.count == 1 && (first == keys::kEscape || first == 'q' || first == 'Q')) throw DisplayLeft{};
+          continue;
+        }
         for (int i = 0; i < event.bytes.count; ++i) pending_.push_back(event.bytes.bytes[i]);
         continue;
     }

@@ -46,11 +46,38 @@ TextPresenter::Glyph TextPresenter::glyphFor(uint8_t byte) const {
 
 void TextPresenter::invalidate() {
   shown_.fill(-1);
+  hintShown_ = false;
   wbkgdset(stdscr, ' ' | traits_.textAttributes | static_cast<chtype>(COLOR_PAIR(traits_.textPair)));
   werase(stdscr);
 }
 
-void TextPresenter::present(const TextScreen& screen) {
+void TextPresenter::putGlyph(int y, int x, uint8_t byte) {
+  const Glyph& glyph = glyphs_[byte];
+  // The n-string forms neither interpret the character nor move the cursor.
+  if (glyph.wide) mvwadd_wchnstr(stdscr, y, x, &glyph.character, 1);
+  else mvwaddchnstr(stdscr, y, x, &glyph.fallback, 1);
+}
+
+// Only on a terminal with a row to spare: at exactly 25 rows nothing is sent for it.
+void TextPresenter::presentHint(const HintLine& hint) {
+  if (getmaxy(stdscr) <= kRows) {
+    hintShown_ = false;
+    return;
+  }
+  if (hintShown_ && shownHint_ == hint.text()) return;
+  const std::string& text = hint.text();
+  const int width = std::min(getmaxx(stdscr), kColumns);
+  for (int x = 0; x < width; ++x) {
+    const bool inText = x < static_cast<int>(text.size());
+    const bool wasText = hintShown_ && x < static_cast<int>(shownHint_.size());
+    if (!inText && hintShown_ && !wasText) continue;
+    putGlyph(kRows, x, inText ? static_cast<uint8_t>(text[x]) : ' ');
+  }
+  shownHint_ = text;
+  hintShown_ = true;
+}
+
+void TextPresenter::present(const TextScreen& screen, const HintLine& hint) {
   const auto& cells = screen.cells();
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < kColumns; ++x) {
@@ -58,12 +85,10 @@ void TextPresenter::present(const TextScreen& screen) {
       const uint8_t byte = cells[i];
       if (shown_[i] == byte) continue;
       shown_[i] = byte;
-      const Glyph& glyph = glyphs_[byte];
-      // The n-string forms neither interpret the character nor move the cursor.
-      if (glyph.wide) mvwadd_wchnstr(stdscr, y, x, &glyph.character, 1);
-      else mvwaddchnstr(stdscr, y, x, &glyph.fallback, 1);
+      putGlyph(y, x, byte);
     }
   }
+  presentHint(hint);
   if (screen.cursorVisible()) {
     leaveok(stdscr, FALSE);
     wmove(stdscr, std::clamp(screen.cursorY(), 1, kRows) - 1, std::clamp(screen.cursorX(), 1, kColumns) - 1);

@@ -33,6 +33,14 @@ void RenderText(const TextScreen& text, const PsfFont& font, std::vector<uint32_
   }
 }
 
+// In the black margin under the text, halfway down it.
+void RenderHint(const HintLine& hint, const PsfFont& font, std::vector<uint32_t>& pixels) {
+  const std::string& text = hint.text();
+  for (std::size_t x = 0; x < text.size() && x < static_cast<std::size_t>(kColumns); ++x) {
+    DrawCell(font, static_cast<uint8_t>(text[x]), static_cast<int>(x) * kTextCellWidth, kHintTop, false, pixels);
+  }
+}
+
 void RenderGraphics(const Framebuffer& framebuffer, std::vector<uint32_t>& pixels) {
   const auto& source = framebuffer.pixels();
   for (std::size_t i = 0; i < source.size(); ++i) pixels[i] = PaletteArgb(source[i]);
@@ -48,7 +56,10 @@ uint32_t PaletteArgb(uint8_t colour) {
 void RenderScreen(const ScreenModel& screen, const PsfFont& font, std::vector<uint32_t>& pixels) {
   pixels.assign(static_cast<std::size_t>(kPixelWidth) * kPixelHeight, PaletteArgb(kBackground));
   if (screen.mode() == DisplayMode::Graphics) RenderGraphics(screen.pixels, pixels);
-  else RenderText(screen.text, font, pixels);
+  else {
+    RenderText(screen.text, font, pixels);
+    RenderHint(screen.hint, font, pixels);
+  }
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/audio/tone_speaker.h"
 #include "platform/backends.h"
 #include "platform/fonts/psf_font.h"
+#include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "platform/window/screen_renderer.h"
 #include "platform/window/window_keys.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kTitle = "TABELLON";
 constexpr const char* kFontFile = "default8x16.psf.gz";
 constexpr int kIconSize = 32;
+constexpr const char* kNoDesktop = "cannot open the window: no desktop to open it on";
 
 PsfFont LoadWindowFont() {
   std::string error;
@@ -70,8 +72,10 @@ class WindowDisplay : public Display, public Keyboard {
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
   void present() override {
-    if (!renderer_ || (!stale_ && screen_.revision() == shownRevision_)) return;
+    if (!renderer_ || (!stale_ && screen_.revision() == shownRevision_ && screen_.hint.revision() == shownHintRevision_))
+      return;
     shownRevision_ = screen_.revision();
+    shownHintRevision_ = screen_.hint.revision();
     stale_ = false;
     RenderScreen(screen_, font_, pixels_);
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kPixelWidth * static_cast<int>(sizeof(uint32_t)));
@@ -122,8 +126,17 @@ class WindowDisplay : public Display, public Keyboard {
 
  private:
   void open() {
+    // fidelity: with no desktop the program ends at once with its own line instead of
+    // sitting with a window nobody can see: neither X nor Wayland is named (and no SDL
+    // video driver chosen by hand), or SDL fell back to a driver that shows nothing.
+    if (Setting("DISPLAY").empty() && Setting("WAYLAND_DISPLAY").empty() && Setting("SDL_VIDEODRIVER").empty()) {
+      throw std::runtime_error(kNoDesktop);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) SdlFailed("no desktop to open it on");
     videoStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") throw std::runtime_error(kNoDesktop);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     int scale = InitialScale();
     // Hidden until its renderer is made: an accelerated renderer may replace the
@@ -209,6 +222,7 @@ class WindowDisplay : public Display, public Keyboard {
   SDL_Texture* texture_ = nullptr;
   std::vector<uint32_t> pixels_;
   uint64_t shownRevision_ = ~0ull;
+  uint64_t shownHintRevision_ = ~0ull;
   bool stale_ = true;
   std::deque<uint8_t> pending_;
 };

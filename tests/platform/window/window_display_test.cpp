@@ -67,19 +67,37 @@ long GraphicsMismatches(const Image& shot, const platform::Framebuffer& expected
   return wrong;
 }
 
+// Whether pixel (x, y) of the margin under the text is lit by the glyphs of the hint line.
+bool HintPixel(const std::string& hint, const platform::PsfFont& font, int x, int y) {
+  const int line = y - platform::kHintTop;
+  const std::size_t column = static_cast<std::size_t>(x / 8);
+  if (line < 0 || line >= 16 || column >= hint.size()) return false;
+  const uint8_t* bits = font.glyphRow(static_cast<uint8_t>(hint[column]), line);
+  return bits && (bits[0] & (0x80 >> (x % 8)));
+}
+
 // Cells whose 8 x 16 pixels are not the font's glyph of the expected character,
-// as "column,row" (1-based); the rows above and below the text are black.
+// as "column,row" (1-based); the rows above the text are black, those below
+// black but for the hint line (CP437) in the font.
 std::vector<std::string> TextMismatches(const Image& shot, const platform::TextScreen& expected,
-                                        const platform::PsfFont& font) {
+                                        const std::string& hint, const platform::PsfFont& font) {
   Placement p = PlacementIn(shot);
   if (p.scale < 1) return {"the window is smaller than 640 x 480"};
   std::vector<std::string> wrong;
   for (int y = 0; y < platform::kTextTop; ++y) {
     for (int x = 0; x < platform::kPixelWidth; ++x) {
-      int below = platform::kPixelHeight - 1 - y;
-      if (Shown(shot, p, x, y) != Rgb(0) || Shown(shot, p, x, below) != Rgb(0)) {
-        wrong.push_back("margin");
+      if (Shown(shot, p, x, y) != Rgb(0)) {
+        wrong.push_back("margin above");
         y = platform::kTextTop;
+        break;
+      }
+    }
+  }
+  for (int y = platform::kTextTop + platform::kRows * 16; y < platform::kPixelHeight; ++y) {
+    for (int x = 0; x < platform::kPixelWidth; ++x) {
+      if (Shown(shot, p, x, y) != Rgb(HintPixel(hint, font, x, y) ? 15 : 0)) {
+        wrong.push_back("margin below (hint line)");
+        y = platform::kPixelHeight;
         break;
       }
     }
@@ -137,6 +155,8 @@ TEST(WindowDisplay, ShowsTheTitleAndTheMenuAsTheScreenModelAndEndsWhenClosed) {
   testing_support::RunResult menu = RunHeadless("\"1\"", headlessMenuDir.path(), now);
   ASSERT_EQ(menu.mode, platform::DisplayMode::Text);
   const platform::TextScreen menuText = platform::Screen().text;
+  const std::string menuHint = platform::Screen().hint.text();
+  ASSERT_FALSE(menuHint.empty()) << "the menu names its keys on the hint line";
 
   std::string error;
   std::optional<platform::PsfFont> font = platform::LoadPsfFont(platform::ConsoleFontPath("default8x16.psf.gz"), &error);
@@ -181,8 +201,8 @@ TEST(WindowDisplay, ShowsTheTitleAndTheMenuAsTheScreenModelAndEndsWhenClosed) {
 
   // The key 1 chooses Serie A; the menu follows.
   ASSERT_EQ(desktop.pressKeys(window, {"1"}), "");
-  shot = CaptureUntil(desktop, window, [&](const Image& s) { return TextMismatches(s, menuText, *font).empty(); });
-  std::vector<std::string> wrong = TextMismatches(shot, menuText, *font);
+  shot = CaptureUntil(desktop, window, [&](const Image& s) { return TextMismatches(s, menuText, menuHint, *font).empty(); });
+  std::vector<std::string> wrong = TextMismatches(shot, menuText, menuHint, *font);
   std::string listed;
   for (std::size_t i = 0; i < wrong.size() && i < 20; ++i) listed += " " + wrong[i];
   EXPECT_TRUE(wrong.empty()) << wrong.size() << " cells differ from the headless menu:" << listed << "\n"

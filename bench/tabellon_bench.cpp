@@ -51,14 +51,10 @@ void RunHeadless(const std::vector<platform::ScriptStep>& keys, const std::strin
   shell::ResetProgramState();
   platform::SetDataDirectory(dataDir);
   platform::InstallDisplay(std::make_unique<platform::HeadlessDisplay>(platform::Screen(), keys, "", kClock));
-  try {
-    shell::RunProgram();
-  } catch (const platform::EndOfInput&) {
-    return;
-  } catch (const shell::ExitProgram& exit) {
-    throw std::runtime_error("the program ended with status " + std::to_string(exit.status) + ": " + exit.message);
+  const shell::ProgramEnd end = shell::RunProgramToEnd();
+  if (end.way != shell::ProgramEnd::Way::KeysRanOut) {
+    throw std::runtime_error("the program ended with status " + std::to_string(end.status) + ": " + end.message);
   }
-  throw std::runtime_error("the program returned before its keys ran out");
 }
 
 const testing_support::SeasonFile& TheSeason() {

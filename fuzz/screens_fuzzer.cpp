@@ -37,14 +37,12 @@ void RunOnce(const fuzz::FuzzCase& input) {
   Reset();
   platform::SetDataDirectory(DataFolder());
   platform::InstallDisplay(std::make_unique<fuzz::FuzzDisplay>(input.keys));
-  try {
-    shell::RunProgram();
-  } catch (const platform::EndOfInput&) {
-  } catch (const shell::ExitProgram& exit) {
-    // ESC ends with 0; nothing else may end the program here (graphics and fonts are there).
-    if (exit.status != 0) __builtin_trap();
-  } catch (const platform::RunTimeError&) {
-  }
+  const shell::ProgramEnd end = shell::RunProgramToEnd();
+  using Way = shell::ProgramEnd::Way;
+  // ESC ends with 0 and a damaged file with its run-time error; nothing else may end
+  // the program here (graphics and fonts are there).
+  if (end.way == Way::Exit && end.status != 0) __builtin_trap();
+  if (end.way != Way::KeysRanOut && end.way != Way::Exit && end.way != Way::RunTimeError) __builtin_trap();
   Reset();
 }
 

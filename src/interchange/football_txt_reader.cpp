@@ -202,6 +202,8 @@ class Reader {
   void ReadLine(int number, const std::string& raw) {
     std::string line = Trim(raw);
     if (line.empty() || line.front() == '#') return;
+    // A comment may also end a line: "Sassuolo 0-3 Pescara  ## awarded".
+    if (const std::size_t comment = line.find(" #"); comment != std::string::npos) line = Trim(line.substr(0, comment));
     if (line.front() == '=') {
       ReadHeading(number, line);
       return;

@@ -38,7 +38,7 @@ using DisplayFactory = std::unique_ptr<Display> (*)(ScreenModel& screen, const D
 
 struct DisplayBackend {
   const char* name;
-  DisplayFactory create;  // null when the backend is not built in
+  DisplayFactory create;
 };
 
 // The named table of backends: terminal (the default), window, headless.

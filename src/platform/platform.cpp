@@ -1,10 +1,10 @@
 #include "platform/platform.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "platform/backends.h"
+#include "platform/record_file.h"
 
 namespace platform {
 
@@ -42,13 +42,11 @@ const std::vector<DisplayBackend>& DisplayBackends() {
 }
 
 std::unique_ptr<Display> CreateDisplay(const std::string& name, const DisplayOptions& options) {
-  // Under a file-size limit (ulimit -f) a write past it must fail with EFBIG, which the
-  // record files report as a run-time error, before any backend writes a file: left to
-  // its default, SIGXFSZ kills the program at once, even for a library's scratch file
-  // (the sound server's shared memory that SDL audio sizes at start).
-  std::signal(SIGXFSZ, SIG_IGN);
+  // Before any backend writes a file (the sound server's shared memory that SDL
+  // audio sizes at start is one).
+  IgnoreFileSizeSignal();
   for (const DisplayBackend& backend : DisplayBackends()) {
-    if (name == backend.name && backend.create) return backend.create(Screen(), options);
+    if (name == backend.name) return backend.create(Screen(), options);
   }
   return nullptr;
 }

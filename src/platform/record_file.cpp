@@ -240,10 +240,7 @@ Outcome PrepareReplacement(const std::string& path, const std::vector<uint8_t>& 
   } else if (errno != ENOENT) {
     return Failed(WriteErrorCode(errno), "create", errno);
   }
-  // Over a file-size limit the write must fail with EFBIG (a write error the program
-  // reports) rather than kill the process with SIGXFSZ.
-  static std::once_flag ignoreFileSizeSignal;
-  std::call_once(ignoreFileSizeSignal, [] { ::signal(SIGXFSZ, SIG_IGN); });
+  IgnoreFileSizeSignal();
   const std::string temporary = TemporaryOf(path);
   Outcome outcome;
   if (NamedTemporariesOnly() || !PrepareUnnamed(path, bytes, old, temporary, outcome)) {
@@ -480,6 +477,11 @@ void CloseTogether(std::initializer_list<RecordFile*> files) {
                             [file](const Outcome& failed) { file->fail(failed.code, failed.reason); }});
   }
   ReplaceTogether(replacements, changed.empty() ? std::string() : changed.front()->place_);
+}
+
+void IgnoreFileSizeSignal() {
+  static std::once_flag ignored;
+  std::call_once(ignored, [] { ::signal(SIGXFSZ, SIG_IGN); });
 }
 
 }  // namespace platform

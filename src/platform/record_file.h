@@ -131,4 +131,10 @@ struct DurableWriteTally {
 };
 DurableWriteTally DurableWrites();
 
+// Under a file-size limit (ulimit -f) a write past it must fail with EFBIG, which the
+// record files report as a write error, rather than kill the process with SIGXFSZ.
+// The one place the signal is set; the first display created and the first file
+// written each make sure of it.
+void IgnoreFileSizeSignal();
+
 }  // namespace platform

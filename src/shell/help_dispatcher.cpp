@@ -72,6 +72,9 @@ void RepaintPenaltiesList(int count) {
     penalty += p == 1 ? " PUNTO " : " PUNTI ";
     WriteAt((left ? 25 : 66) - DigitCount(p), row, penalty);
   }
+  // fidelity: the list's lower rule falls under the window for 16 clubs or fewer.
+  const int lowerRule = half + 12;
+  if (lowerRule <= 20) WriteAt(21, lowerRule, std::string(38, toolkit::kThinHorizontal));
 }
 
 // The rules and the figures Played .. AwayWon of the clubs whose rows the window covered.

@@ -15,7 +15,6 @@
 #include "platform/folder_lock.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
-#include "shell/control_flow.h"
 #include "shell/program.h"
 
 namespace {
@@ -137,50 +136,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!display) {
-    bool known = false;
-    for (const platform::DisplayBackend& backend : platform::DisplayBackends()) known |= line.display == backend.name;
-    std::cerr << "tabellon: " << (known ? "the display '" + line.display + "' is not available in this build"
-                                        : "unknown display '" + line.display + "'")
-              << "\n";
+    std::cerr << "tabellon: unknown display '" << line.display << "'\n";
     return 2;
   }
   platform::InstallDisplay(std::move(display));
   platform::Display& shown = platform::TheDisplay();
 
-  try {
-    shell::RunProgram();
-  } catch (const shell::ExitProgram& exit) {
-    shown.shutdown();
-    if (!exit.message.empty()) Report(shown, exit.message);
-    return exit.status;
-  } catch (const platform::RunTimeError& error) {
-    shown.shutdown();
-    Report(shown, error.what());
-    return error.code();
-  } catch (const platform::WindowClosed&) {
-    // Closing the window leaves like ESC on the main menu: nothing is pending.
-    shown.shutdown();
-    return 0;
-  } catch (const platform::DisplayLeft&) {
-    // ESC or q on the terminal's too-small notice: as ESC on the main menu.
-    shown.shutdown();
-    return 0;
-  } catch (const platform::DisplayError& error) {
-    // The display's own input or output failed (the headless key script or dump).
-    shown.shutdown();
-    Report(shown, std::string("tabellon: ") + error.what());
-    return 2;
-  } catch (const platform::EndOfInput&) {
-    // The key script ran out: the final screen goes to standard output.
-    shown.shutdown();
-    const platform::ScreenModel& screen = platform::Screen();
-    if (screen.mode() == platform::DisplayMode::Text) std::cout << platform::ScreenToUtf8(screen.text);
-    else std::cout << "(graphics screen, 640 x 480)\n";
-    return 0;
-  } catch (const std::exception& error) {
-    // Not a way out the program knows: the display is still put back first.
-    shown.shutdown();
-    Report(shown, std::string("tabellon: internal error: ") + error.what());
-    return 70;
-  }
+  // The one way out: the display is put back, then the last line is told.
+  const shell::ProgramEnd end = shell::RunProgramToEnd();
+  shown.shutdown();
+  if (!end.message.empty()) Report(shown, end.message);
+  return end.status;
 }

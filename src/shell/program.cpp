@@ -1,5 +1,11 @@
 #include "shell/program.h"
 
+#include <exception>
+
+#include "platform/display.h"
+#include "platform/record_file.h"
+#include "shell/control_flow.h"
+
 #include "shell/extended_key.h"
 #include "shell/field_host.h"
 #include "shell/help.h"
@@ -16,6 +22,30 @@ void RunProgram() {
   InstallFieldHost();
   RunStartup();
   RunMainMenu();
+}
+
+ProgramEnd RunProgramToEnd() {
+  using Way = ProgramEnd::Way;
+  try {
+    RunProgram();
+  } catch (const platform::EndOfInput&) {
+    return {Way::KeysRanOut, 0, ""};
+  } catch (const ExitProgram& exit) {
+    return {Way::Exit, exit.status, exit.message};
+  } catch (const platform::RunTimeError& error) {
+    return {Way::RunTimeError, error.code(), error.what()};
+  } catch (const platform::WindowClosed&) {
+    // Closing the window leaves like ESC on the main menu: nothing is pending.
+    return {Way::WindowClosed, 0, ""};
+  } catch (const platform::DisplayLeft&) {
+    return {Way::DisplayLeft, 0, ""};
+  } catch (const platform::DisplayError& error) {
+    return {Way::DisplayError, 2, std::string("tabellon: ") + error.what()};
+  } catch (const std::exception& error) {
+    return {Way::InternalError, 70, std::string("tabellon: internal error: ") + error.what()};
+  } catch (...) {
+    return {Way::InternalError, 70, "tabellon: internal error: an unknown exception"};
+  }
 }
 
 void ResetProgramState() {

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "AS Cittadella", "Pisa SC", "0-3"},
         LineCase{"AwardedBetweenClubs", "  Salernitana              3-0  AC Reggiana              [awarded]",
                  "Salernitana", "AC Reggiana", "3-0"},
+        LineCase{"CommentAfterTheMatch", "      Sassuolo    0-3  Pescara    ## strafverifiziert", "Sassuolo", "Pescara",
+                 "0-3"},
         LineCase{"AbandonedScoreIsVoid", "  Lazio v Roma 1-0 [abandoned]", "Lazio", "Roma", "N-D"},
         LineCase{"IsoDateAndVenue", "2025-08-15 20:00 Arsenal v Chelsea 2-1 @ Emirates", "Arsenal", "Chelsea", "2-1"},
         LineCase{"Accents", "  FC S\xC3\xBC" "dtirol v Palermo FC 1-2", "FC S\xC3\xBC" "dtirol", "Palermo FC", "1-2"}),

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "reliability/championship_invariants.h"
+
 namespace reliability {
 
 struct KillStep {
@@ -50,5 +52,41 @@ struct TracingUnavailable {};
 KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary);
 
 std::string Describe(const KillTally& tally);
+
+}  // namespace reliability
+
+namespace reliability {
+
+// Two programs started together on one data folder, each with a step on the same
+// championship and its confirming "S", one of them perhaps killed with SIGKILL after a
+// delay drawn over the time the two need unkilled. After each run every championship
+// must read and keep its invariants; the standings must be the table the results give
+// (where no kill came between the two renames of a step); a program that ended with
+// status 0 must find its step in the files; any other must have been told why (the
+// refusal line, status 75) or have been the one killed.
+struct PairStep {
+  std::string name;
+  std::string keys;  // from the title screen to the confirming "S" and beyond
+  // True when the folder holds what the step stores (compared with the folder it started from).
+  std::function<bool(const FolderContents& start, const FolderContents& now)> stored;
+};
+
+struct PairTally {
+  int runs = 0;
+  int bothCompleted = 0;   // the second one started after the first had ended
+  int oneRefused = 0;      // one program held the folder, the other was refused
+  int killed = 0;          // runs in which one program was killed
+  int killedHolder = 0;    // ... the one that held the folder
+  int pairsDisagreeing = 0;  // killed runs after which the standings disagree with the results
+  std::vector<std::string> faults;
+};
+
+// The pairs of steps (results entry and penalties, results entry and correction,
+// correction and penalties), on WriteStandardFolder.
+std::vector<std::pair<PairStep, PairStep>> PairSteps();
+
+PairTally KillDuringPair(const std::pair<PairStep, PairStep>& steps, int runs, std::mt19937& random,
+                         const std::string& binary);
+std::string Describe(const PairTally& tally);
 
 }  // namespace reliability

@@ -38,3 +38,23 @@ TEST(KillHarness, EveryFileIsAsBeforeOrAsAfterTheStepAndEveryChampionshipReads) 
 
 }  // namespace
 }  // namespace reliability
+
+namespace reliability {
+namespace {
+
+TEST(KillHarness, TwoProgramsOnOneFolderLoseNoConfirmedStepAndLeaveSoundAgreeingFiles) {
+  const int runs = static_cast<int>(Setting("TABELLON_PAIR_RUNS", 4));
+  std::mt19937 random(static_cast<unsigned>(Setting("TABELLON_KILL_SEED", 1)));
+  int total = 0;
+  for (const auto& pair : PairSteps()) {
+    const PairTally tally = KillDuringPair(pair, runs, random, TABELLON_BINARY);
+    total += tally.runs;
+    std::cout << "kill harness, two programs, " << pair.first.name << " beside " << pair.second.name << ": "
+              << Describe(tally) << "\n";
+    for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+  }
+  std::cout << "kill harness, two programs: " << total << " runs in all\n";
+}
+
+}  // namespace
+}  // namespace reliability

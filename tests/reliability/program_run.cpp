@@ -1,11 +1,11 @@
 #include "reliability/program_run.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "platform/headless/headless_display.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
-#include "shell/control_flow.h"
 #include "shell/program.h"
 
 namespace reliability {
@@ -21,18 +21,14 @@ ProgramEnd RunProgramWithKeys(const std::vector<platform::ScriptStep>& keys, con
   platform::InstallDisplay(std::move(owned));
 
   ProgramEnd end;
-  try {
-    shell::RunProgram();
-  } catch (const platform::EndOfInput&) {
-    end.kind = ProgramEnd::KeysRanOut;
-  } catch (const shell::ExitProgram& exit) {
-    end.kind = ProgramEnd::Exit;
-    end.status = exit.status;
-    end.text = exit.message;
-  } catch (const platform::RunTimeError& error) {
-    end.kind = ProgramEnd::RunTimeError;
-    end.status = error.code();
-    end.text = error.what();
+  const shell::ProgramEnd way = shell::RunProgramToEnd();
+  end.status = way.status;
+  end.text = way.message;
+  switch (way.way) {
+    case shell::ProgramEnd::Way::KeysRanOut: end.kind = ProgramEnd::KeysRanOut; break;
+    case shell::ProgramEnd::Way::Exit: end.kind = ProgramEnd::Exit; break;
+    case shell::ProgramEnd::Way::RunTimeError: end.kind = ProgramEnd::RunTimeError; break;
+    default: throw std::runtime_error("the program ended in a way no headless run can: " + way.message);
   }
   end.keysRead = display->keysRead();
   // The key steps in order; the last one read is the keysRead-th.

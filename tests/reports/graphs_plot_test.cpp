@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/raster/raster_test.h"
+#include "reports/graph_text.h"
 #include "entry/matchday_fixture.h"
 #include "store/championship.h"
 #include "store/records.h"
@@ -32,6 +33,8 @@ using platform::Framebuffer;
 using platform::GraphicsFont;
 using raster_test::At;
 using raster_test::InkOf;
+using graph_text::ShowsText;
+using graph_text::TextAlone;
 using testing_support::MakeChampionship;
 using testing_support::RunHeadless;
 using testing_support::RunResult;
@@ -83,42 +86,6 @@ void WriteDay(store::Championship& c, int day, const std::vector<Match>& given,
 
 // The point of a club's line after matchday d at value v.
 std::pair<int, int> PointAfter(int d, int v) { return {21 + 16 * d, 456 - 6 * v}; }
-
-// The pixels a text lights when written alone, as the graph writes it: at half scale, in white.
-std::unique_ptr<platform::ScreenModel> TextAlone(GraphicsFont font, int x, int y, const std::string& text) {
-  auto screen = std::make_unique<platform::ScreenModel>();
-  platform::Graphics g(*screen);
-  g.registerFont(font);
-  g.open();
-  g.setTextStyle(font, 1);
-  g.setUserCharSize(1, 2, 1, 2);
-  g.setColor(kWhite);
-  g.outTextXY(x, y, text);
-  return screen;
-}
-
-// The graph shows the text at (x, y) in colour: every pixel the text lights has the
-// colour (or the green of a grid dot drawn over the axis labels), and no other pixel
-// around it (unless the colour is the grid's green).
-::testing::AssertionResult ShowsText(const Framebuffer& pixels, int colour, GraphicsFont font, int x, int y,
-                                     const std::string& text) {
-  const std::unique_ptr<platform::ScreenModel> alone = TextAlone(font, x, y, text);
-  const raster_test::Ink ink = InkOf(alone->pixels, kWhite);
-  if (ink.count == 0) return ::testing::AssertionFailure() << "\"" << text << "\" lights nothing";
-  int missing = 0, extra = 0;
-  for (int py = ink.minY - 1; py <= ink.maxY + 1; ++py) {
-    for (int px = ink.minX - 1; px <= ink.maxX + 1; ++px) {
-      const bool lit = alone->pixels.pixel(px, py) == kWhite;
-      const bool shown = pixels.pixel(px, py) == colour;
-      if (lit && !shown && pixels.pixel(px, py) != kGreen) ++missing;
-      if (!lit && shown && colour != kGreen) ++extra;
-    }
-  }
-  if (missing == 0 && extra == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "\"" << text << "\" at " << At(x, y) << " in colour " << colour << ": "
-                                       << missing << " of its " << ink.count << " pixels missing, " << extra
-                                       << " other pixels in its colour";
-}
 
 // The line of one club from matchday `from` on: its point (21 + 16d, 456 - 6 v_d) after
 // each matchday d is in its colour, and the pixel just above is not, so the line

@@ -1,10 +1,10 @@
 #include "support/headless_run.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "platform/platform.h"
 #include "platform/record_file.h"
-#include "shell/control_flow.h"
 #include "shell/program.h"
 
 namespace testing_support {
@@ -17,18 +17,14 @@ RunResult RunHeadless(const std::string& keys, const std::string& dataDir, const
   platform::InstallDisplay(std::move(owned));
 
   RunResult result;
-  try {
-    shell::RunProgram();
-  } catch (const platform::EndOfInput&) {
-    result.end = RunResult::End::KeysRanOut;
-  } catch (const shell::ExitProgram& exit) {
-    result.end = RunResult::End::Exit;
-    result.status = exit.status;
-    result.errorText = exit.message;
-  } catch (const platform::RunTimeError& error) {
-    result.end = RunResult::End::RunTimeError;
-    result.status = error.code();
-    result.errorText = error.what();
+  const shell::ProgramEnd end = shell::RunProgramToEnd();
+  result.status = end.status;
+  result.errorText = end.message;
+  switch (end.way) {
+    case shell::ProgramEnd::Way::KeysRanOut: result.end = RunResult::End::KeysRanOut; break;
+    case shell::ProgramEnd::Way::Exit: result.end = RunResult::End::Exit; break;
+    case shell::ProgramEnd::Way::RunTimeError: result.end = RunResult::End::RunTimeError; break;
+    default: throw std::runtime_error("the program ended in a way no headless run can: " + end.message);
   }
   const platform::ScreenModel& screen = platform::Screen();
   result.mode = screen.mode();

@@ -96,6 +96,13 @@ void HeadlessDisplay::takeSnapshot() {
   snapshots_.push_back(std::move(shot));
 }
 
+void HeadlessDisplay::shutdown() {
+  if (!keysRanOut_ || !printsFinalScreen_) return;
+  if (screen_.mode() == DisplayMode::Text) std::cout << ScreenToUtf8(screen_.text);
+  else std::cout << "(graphics screen, 640 x 480)\n";
+  std::cout.flush();
+}
+
 uint8_t HeadlessDisplay::readKey() {
   takeSnapshot();
   for (;;) {
@@ -122,6 +129,7 @@ uint8_t HeadlessDisplay::readKey() {
   }
   if (next_ >= script_.size()) {
     if (!streamError_.empty()) throw DisplayError(streamError_);
+    keysRanOut_ = true;
     throw EndOfInput{};
   }
   ++keysRead_;
@@ -169,6 +177,7 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
     }
     auto display = std::make_unique<HeadlessDisplay>(screen, std::vector<ScriptStep>{}, options.dumpDir, options.clock);
     display->streamFrom(std::cin);
+    display->printFinalScreen();
     return display;
   }
   if (!options.keysFile.empty()) {
@@ -184,7 +193,9 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
     if (in.bad()) throw std::invalid_argument("cannot read the key script " + options.keysFile);
     script = text.str();
   }
-  return std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock);
+  auto display = std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock);
+  display->printFinalScreen();
+  return display;
 }
 
 }  // namespace platform

@@ -54,7 +54,10 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   Keyboard& keyboard() override { return *this; }
   Clock& clock() override { return *this; }
   Speaker& speaker() override { return *this; }
-  void shutdown() override {}
+  // When the keys ran out and the program's final screen was asked for, it goes
+  // to standard output: 25 lines of UTF-8 in text mode, one line in graphics mode.
+  void shutdown() override;
+  void printFinalScreen() { printsFinalScreen_ = true; }
 
   // Throws EndOfInput when the script has run out, DisplayError when a line read from
   // the stream does not read (after the keys before its bad token) or the stream fails.
@@ -96,6 +99,8 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   std::vector<Snapshot> snapshots_;
   std::vector<int> pauses_;
   std::size_t keysRead_ = 0;
+  bool keysRanOut_ = false;
+  bool printsFinalScreen_ = false;
   uint64_t snapshotRevision_ = ~0ull;
   uint64_t snapshotHintRevision_ = ~0ull;
   int dumpCount_ = 0;

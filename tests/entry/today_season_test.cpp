@@ -1,0 +1,244 @@
+// Whole real seasons of today's championships typed in as a user would: the clubs on
+// the new-championship screen under the names the program holds (INTER, VERONA), the
+// calendar on the calendar screen (every matchday when the return leg is drawn on its
+// own, the first leg only when it mirrors the first), then every result. The final
+// table computed from the file is then in the standings file and on the standings
+// screen, and the statistics and the points graph of the first three clubs agree.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "entry/matchday_fixture.h"
+#include "interchange/club_names.h"
+#include "interchange/football_txt_reader.h"
+#include "platform/platform.h"
+#include "reports/graph_text.h"
+#include "store/records.h"
+#include "support/headless_run.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Match {
+  std::string home, away, score;
+  std::string Text() const { return home + "-" + away; }
+};
+
+struct TableLine {
+  int points = 0, played = 0, homeWon = 0, homeDrawn = 0, homeLost = 0, awayWon = 0, awayDrawn = 0, awayLost = 0,
+      goalsFor = 0, goalsAgainst = 0;
+};
+
+struct Season {
+  std::map<int, std::vector<Match>> days;
+  std::map<std::string, TableLine> table;  // by club, computed from the results
+  std::set<std::string> clubs;
+};
+
+std::string ReadData(const std::string& file) {
+  return ReadFileBytes(std::string(TABELLON_SOURCE_DIR) + "/tests/data/openfootball-italy/" + file);
+}
+
+// The file's league matches by matchday, under the program's club names, and the
+// table their results give: 3 points a win, 1 a draw.
+Season ReadSeason(const std::string& file) {
+  const interchange::SourceSeason source = interchange::ReadFootballTxt(ReadData(file));
+  const interchange::ClubNames names;
+  Season s;
+  for (const interchange::SourceMatch& m : source.matches) {
+    const Match match{names.Find(m.home).programName, names.Find(m.away).programName, m.result};
+    EXPECT_FALSE(match.home.empty() || match.away.empty()) << m.home << " - " << m.away;
+    EXPECT_TRUE(match.score.size() == 3 && match.score[1] == '-') << match.Text() << " " << match.score;
+    s.days[m.matchday].push_back(match);
+    s.clubs.insert(match.home);
+    s.clubs.insert(match.away);
+    const int h = match.score[0] - '0', a = match.score[2] - '0';
+    TableLine& home = s.table[match.home];
+    TableLine& away = s.table[match.away];
+    ++home.played;
+    ++away.played;
+    home.goalsFor += h, home.goalsAgainst += a;
+    away.goalsFor += a, away.goalsAgainst += h;
+    if (h > a) ++home.homeWon, ++away.awayLost, home.points += 3;
+    if (h == a) ++home.homeDrawn, ++away.awayDrawn, ++home.points, ++away.points;
+    if (h < a) ++home.homeLost, ++away.awayWon, away.points += 3;
+  }
+  return s;
+}
+
+struct TodayCase {
+  const char* file;
+  char serie;
+  const char* typedSeason;  // as typed on the new-championship screen
+  const char* code;
+  const char* clock;        // a day of that season
+  bool returnLegTyped;      // the return leg is drawn on its own
+  std::vector<std::pair<const char*, int>> published;  // final points as published
+};
+
+void PrintTo(const TodayCase& c, std::ostream* os) { *os << c.file; }
+
+std::string Typed(const std::string& text) { return " \"" + text + "\""; }
+
+// Columns from..to of a screen row, blanks around it dropped.
+std::string Trimmed(const std::string& screen, int row, int from, int to) {
+  std::string cells = ScreenCells(screen, row, from, to);
+  const std::size_t first = cells.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return cells.substr(first, cells.find_last_not_of(' ') - first + 1);
+}
+
+std::string Real(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+class TodaySeason : public ::testing::TestWithParam<TodayCase> {};
+
+TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
+  const TodayCase& c = GetParam();
+  const Season s = ReadSeason(c.file);
+  ASSERT_EQ(s.clubs.size(), 20u);
+  ASSERT_EQ(s.days.size(), 38u);
+  for (const auto& [day, matches] : s.days) ASSERT_EQ(matches.size(), 10u) << "matchday " << day;
+  for (const auto& [club, points] : c.published) EXPECT_EQ(s.table.at(club).points, points) << club;
+
+  const std::string division = c.serie == 'A' ? "\"1\"" : "\"2\"";
+  const int calendarDays = c.returnLegTyped ? 38 : 19;
+  std::string keys = division + " \"9\"" + Typed(c.typedSeason) + " ENTER";
+  for (const std::string& club : s.clubs) keys += Typed(club) + " ENTER";
+  keys += " \"S\" \"5\" \"S\"";
+  for (int d = 1; d <= calendarDays; ++d) {
+    for (const Match& m : s.days.at(d)) keys += Typed(m.Text()) + " ENTER";
+    keys += d < calendarDays ? " \"S\" \"S\"" : " \"S\"";
+  }
+  ScratchDir dir;
+  ASSERT_EQ(RunHeadless(keys, dir.path(), c.clock).end, RunResult::End::KeysRanOut);
+  EXPECT_EQ(ReadFileBytes(dir.file(std::string("CLAS") + c.code + "." + c.serie)).size(), 800u);
+
+  // Every matchday holds the file's pairings: as typed, or generated as the mirror of the first leg.
+  std::map<int, std::vector<store::FixtureRecord>> stored;
+  for (int d = 1; d <= 38; ++d) {
+    stored[d] = StoredMatchday(dir.path(), c.code, c.serie, d);
+    std::set<std::string> want, got;
+    for (const Match& m : s.days.at(d)) want.insert(Padded(m.Text()));
+    for (const store::FixtureRecord& r : stored[d]) got.insert(r.MatchText);
+    EXPECT_EQ(got, want) << "matchday " << d;
+  }
+
+  keys = division;
+  for (int d = 1; d <= 38; ++d) {
+    std::map<std::string, std::string> scoreOf;
+    for (const Match& m : s.days.at(d)) scoreOf[Padded(m.Text())] = m.score;
+    keys += " \"3\"" + Typed(std::to_string(d)) + " ENTER";
+    for (const store::FixtureRecord& r : stored[d]) keys += Typed(scoreOf[r.MatchText]) + " ENTER";
+    keys += " \"S\"";
+  }
+  ASSERT_EQ(RunHeadless(keys, dir.path(), c.clock).end, RunResult::End::KeysRanOut);
+
+  // The standings file: every club's line, in order of points.
+  const std::vector<store::StandingRecord> table = StoredStandings(dir.path(), c.code, c.serie);
+  ASSERT_EQ(table.size(), 20u);
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const store::StandingRecord& got = table[k];
+    SCOPED_TRACE(got.Name);
+    ASSERT_TRUE(s.table.count(got.Name));
+    const TableLine& want = s.table.at(got.Name);
+    EXPECT_EQ(got.Points, want.points);
+    EXPECT_EQ(got.Played, 38);
+    EXPECT_EQ(got.HomeWon, want.homeWon);
+    EXPECT_EQ(got.HomeDrawn, want.homeDrawn);
+    EXPECT_EQ(got.HomeLost, want.homeLost);
+    EXPECT_EQ(got.AwayWon, want.awayWon);
+    EXPECT_EQ(got.AwayDrawn, want.awayDrawn);
+    EXPECT_EQ(got.AwayLost, want.awayLost);
+    EXPECT_EQ(got.GoalsFor, want.goalsFor);
+    EXPECT_EQ(got.GoalsAgainst, want.goalsAgainst);
+    if (k > 0) {
+      EXPECT_GE(table[k - 1].Points, got.Points);
+    }
+  }
+
+  // The standings screen: club k on row k + 4, each figure ending on its column.
+  const std::string standings = RunHeadless(division + " \"1\"", dir.path(), c.clock).screen;
+  for (int k = 1; k <= 20; ++k) {
+    const int row = k + 4;
+    const std::string name = Trimmed(standings, row, 4, 15);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(s.table.count(name)) << "row " << row;
+    const TableLine& t = s.table.at(name);
+    const int figures[] = {t.points,  t.played,   t.homeWon + t.awayWon, t.homeDrawn + t.awayDrawn,
+                           t.homeLost + t.awayLost, t.homeWon, t.homeDrawn, t.homeLost, t.awayWon,
+                           t.awayDrawn, t.awayLost, t.goalsFor, t.goalsAgainst};
+    const int lastColumns[] = {19, 24, 28, 33, 38, 42, 47, 52, 56, 61, 66, 71, 76};
+    for (int f = 0; f < 13; ++f) {
+      std::string cells = Trimmed(standings, row, lastColumns[f] - 2, lastColumns[f]);
+      // A two-digit column stands right after its rule.
+      if (cells.starts_with("\u2502")) cells = cells.substr(cells.find_first_not_of(' ', std::string("\u2502").size()));
+      EXPECT_EQ(cells, std::to_string(figures[f])) << "figure " << f;
+    }
+  }
+
+  // The statistics of the season.
+  int homeGoals = 0, awayGoals = 0, homeWins = 0, awayWins = 0, draws = 0;
+  for (const auto& [day, matches] : s.days) {
+    for (const Match& m : matches) {
+      const int h = m.score[0] - '0', a = m.score[2] - '0';
+      homeGoals += h, awayGoals += a;
+      homeWins += h > a, awayWins += h < a, draws += h == a;
+    }
+  }
+  const int goals = homeGoals + awayGoals;
+  const std::string statistics = RunHeadless(division + " \"8\"", dir.path(), c.clock).screen;
+  const struct {
+    int row;
+    std::string left, right;
+  } boxes[] = {{6, std::to_string(homeGoals), std::to_string(awayGoals)},
+               {9, Real(100.0 * homeGoals / goals), Real(100.0 * awayGoals / goals)},
+               {12, std::to_string(goals), Real(goals / 38.0)},
+               {15, std::to_string(homeWins), Real(100.0 * homeWins / 380)},
+               {18, std::to_string(awayWins), Real(100.0 * awayWins / 380)},
+               {21, std::to_string(draws), Real(100.0 * draws / 380)}};
+  for (const auto& box : boxes) {
+    EXPECT_EQ(Trimmed(statistics, box.row, 32, 38), box.left) << "row " << box.row;
+    EXPECT_EQ(Trimmed(statistics, box.row, 71, 77), box.right) << "row " << box.row;
+  }
+
+  // The points graph of the first three clubs: each legend line ends on the club's points.
+  const RunResult graph = RunHeadless(division + " \"4\" \"3\" ENTER \"a\" \"b\" \"c\" \"1\"", dir.path(), c.clock);
+  ASSERT_EQ(graph.mode, platform::DisplayMode::Graphics);
+  const platform::Framebuffer& pixels = platform::Screen().pixels;
+  for (int t = 1; t <= 3; ++t) {
+    const store::StandingRecord& club = table[static_cast<std::size_t>(t - 1)];
+    EXPECT_TRUE(graph_text::ShowsText(pixels, t + 1, platform::GraphicsFont::TriplexScript, 24, 20 * t + 45, club.Name));
+    EXPECT_TRUE(graph_text::ShowsText(pixels, t + 1, platform::GraphicsFont::TriplexScript, 150, 20 * t + 45,
+                                      std::to_string(club.Points)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealSeasons, TodaySeason,
+    ::testing::Values(
+        TodayCase{"2024-25_1-seriea.txt", 'A', "2024-2025", "2425", "2025-06-01T10:00:00", true,
+                  {{"NAPOLI", 82}, {"INTER", 81}, {"ATALANTA", 74}, {"MONZA", 18}}},
+        TodayCase{"2024-25_2-serieb.txt", 'B', "2024-2025", "2425", "2025-06-01T10:00:00", true,
+                  {{"SASSUOLO", 82}, {"PISA", 76}, {"SPEZIA", 66}}},
+        // The return leg a mirror of the first: the first leg typed, the rest generated.
+        TodayCase{"2016-17_1-seriea.txt", 'A', "2016-2017", "1617", "2017-05-30T10:00:00", false,
+                  {{"JUVENTUS", 91}, {"ROMA", 87}, {"NAPOLI", 86}, {"ATALANTA", 72}, {"PESCARA", 18}}}),
+    [](const auto& info) {
+      std::string name = info.param.file;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+}  // namespace

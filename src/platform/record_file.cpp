@@ -349,17 +349,27 @@ void KeepBackup(const std::string& name, const std::string& place) { KeepBackups
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place) {
   std::vector<std::vector<uint8_t>> copies(names.size());
   std::vector<Replacement> backups;
+  std::vector<std::string> missing;
   std::size_t k = 0;
   for (const std::string& name : names) {
     std::vector<uint8_t>& bytes = copies[k++];
     const Outcome outcome = ReadWholeFile(PathOf(name), bytes);
-    if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) continue;
+    if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) {
+      missing.push_back(PathOf(name) + ".bak");
+      continue;
+    }
     if (outcome.code != 0) throw RunTimeError(outcome.code, place, name + ": " + outcome.reason);
     backups.push_back({PathOf(name) + ".bak", &bytes, [name, place](const Outcome& failed) {
                          throw RunTimeError(failed.code, place, name + ".bak: " + failed.reason);
                        }});
   }
+  if (backups.empty()) return;
   ReplaceTogether(backups, place);
+  // An older copy of a file that is not there any more would not belong with the new ones.
+  for (const std::string& backup : missing) {
+    struct stat info;
+    if (::lstat(backup.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(backup.c_str());
+  }
 }
 
 bool IsTemporaryFileName(const std::string& name) {

@@ -59,6 +59,8 @@ NameHolds WhatIsAt(const std::string& name);
 void KeepBackup(const std::string& name, const std::string& place);
 // Copies each NAME to NAME.bak as one change: every copy is written and flushed before
 // any replaces its older one, so that a failure leaves every older copy as it was.
+// The older copy of a NAME that is missing goes with the change (when any copy is made),
+// so that the copies kept always belong together.
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place);
 
 // True for the name of a temporary file a save gives a data file or its backup:

@@ -22,6 +22,14 @@ namespace {
 
 constexpr int kRefusedStatus = 75;
 
+// The lock taken in this process is given up at the end of the test, whatever happens.
+struct LockGivenUpAtEnd {
+  ~LockGivenUpAtEnd() {
+    platform::ReleaseDataFolder();
+    platform::SetDataDirectory(".");
+  }
+};
+
 // Matchday 13 of Serie A 1998/99 typed and left at its confirmation.
 std::string ResultsUpToConfirmation() {
   std::string keys = "\"1\" \"3\" \"13\" ENTER";
@@ -124,6 +132,7 @@ TEST(FolderLock, GoesWithAProgramKilledBySigkill) {
 // program's; while it is refused no save takes place, and released it is taken.
 TEST(FolderLock, RefusedItNamesTheHolderAndNoSaveTakesPlace) {
   testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
   platform::SetDataDirectory(dir.path());
   const int other = ::open(dir.file(platform::kFolderLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(other, 0);
@@ -158,12 +167,33 @@ TEST(FolderLock, RefusedItNamesTheHolderAndNoSaveTakesPlace) {
   again.write("NEW2");
   again.close();
   EXPECT_EQ(testing_support::ReadFileBytes(dir.file("CLAS9899.A")), "NEW2");
-  platform::ReleaseDataFolder();
+}
+
+// Whoever may write into the folder may take its lock: the lock file gets the folder's
+// group and others write bits, so that a second user of a shared folder is refused by the
+// lock, not kept from ever taking it.
+TEST(FolderLock, TheLockFileMayBeWrittenByWhoeverMayWriteTheFolder) {
+  const struct {
+    mode_t folder;
+    mode_t lock;
+  } cases[] = {{0755, 0644}, {0775, 0664}, {0777, 0666}, {0700, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::oct << c.folder);
+    testing_support::ScratchDir dir;
+    const LockGivenUpAtEnd givenUp;
+    ::chmod(dir.path().c_str(), c.folder);
+    platform::SetDataDirectory(dir.path());
+    ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+    struct stat info;
+    ASSERT_EQ(::stat(dir.file(platform::kFolderLockName).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.lock);
+  }
 }
 
 // Taken, the lock removes what saves killed on the way left, and nothing else.
 TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
   testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
   platform::SetDataDirectory(dir.path());
   for (const char* name : {"CLAS9899.A.tmp", "GARE9899.A.tmp.12345", "CLAS9899.A.bak.tmp.7", "CLAS9899.A",
                            "notes.tmp", "GARE9899.A.tmp.x"}) {
@@ -171,7 +201,6 @@ TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
   }
   ::mkdir(dir.file("CLAS9899.B.tmp").c_str(), 0755);
   ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
-  platform::ReleaseDataFolder();
   FolderContents left = ReadFolder(dir.path());
   std::vector<std::string> names;
   for (const auto& [name, bytes] : left) names.push_back(name);

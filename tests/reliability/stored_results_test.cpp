@@ -76,6 +76,23 @@ TEST(NewChampionship, WhenTheBackupPairCannotBeKeptWholeChangesNothing) {
   EXPECT_TRUE(ReadFolder(dir.path()) == before) << "a file was changed";
 }
 
+// Menu 9 over a season whose standings file is gone (1997/98, not the latest, so the
+// start-up goes on) keeps the fixtures file it replaces, results and all, and no older
+// standings copy stays beside it as if it belonged to it.
+TEST(NewChampionship, OverHalfAPairKeepsTheFixturesFileItReplaces) {
+  testing_support::ScratchDir dir;
+  WriteStandardFolder(dir.path());
+  const std::string results = testing_support::ReadFileBytes(dir.file("GARE9798.A"));
+  std::filesystem::remove(dir.file("CLAS9798.A"));
+  testing_support::WriteFileBytes(dir.file("CLAS9798.A.bak"), testing_support::ReadFileBytes(dir.file("CLAS9899.A")));
+  const ProgramEnd end = RunProgramWithKeys(
+      platform::ParseKeyScript("\"1\" \"9\" \"1997-1998\" ENTER" + TypedClubs('A') + " \"S\""), dir.path());
+  EXPECT_EQ(end.kind, ProgramEnd::KeysRanOut) << Describe(end);
+  EXPECT_EQ(testing_support::ReadFileBytes(dir.file("GARE9798.A.bak")), results);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("CLAS9798.A.bak")));
+  EXPECT_EQ(Joined(ChampionshipFaults(ReadFolder(dir.path()), false)), "");
+}
+
 // A folder left at the temporary name every save used to take no longer stops a save.
 TEST(Saving, AFolderAtTheFixedTemporaryNameOfOldIsNoLongerInTheWay) {
   testing_support::ScratchDir dir;

@@ -57,6 +57,7 @@ std::string ClubLetterHint() {
 
 }  // namespace
 
+// fidelity: the hint line is new; the help topic in force chooses it.
 std::string KeysHint(Question question) {
   if (question == Question::ClubLetter) return ClubLetterHint();
   const HelpTopic topic = TopicInForce();

@@ -281,6 +281,9 @@ std::vector<std::pair<int, int>> ShareCrowdedCells(const std::vector<CellCensus>
 
 namespace {
 
+// The height of two lines of the 80 x 25 text screen, in pixels.
+constexpr int kLargeLettering = 2 * kPixelHeight / kRows;
+
 // A text as the cells will hold it: its letters, from its first to its last that is not a blank.
 struct PlacedText {
   std::u32string letters;
@@ -298,7 +301,7 @@ bool IsWordText(const std::u32string& letters) {
 }
 
 // Finds cells for each text in the order they were drawn: in the row of the middle
-// of its ink, or the nearest free row within it (or one beside it); a text that
+// of its ink, a cell or two aside, or the nearest free row within it (or one beside it); a text that
 // finds no free row is shortened to what fits, a word down to three letters, or
 // left out. A blank cell is kept between texts on a row.
 std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, SymbolSet set) {
@@ -316,30 +319,42 @@ std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, 
     if (static_cast<int>(letters.size()) > cols) letters.resize(static_cast<std::size_t>(cols));
     const int length = static_cast<int>(letters.size());
 
+    // Lettering taller than two lines of the text screen (a title) is centred on its ink, a line of text starts where its ink does.
     const int middleX = (t.left + t.right + 1) / 2, middleY = (t.top + t.bottom + 1) / 2;
-    const int col = std::clamp(middleX * cols / kPixelWidth - length / 2, 0, cols - length);
+    const int start = t.lineHeight > kLargeLettering ? middleX * cols / kPixelWidth - length / 2 : t.left * cols / kPixelWidth;
+    const int col = std::clamp(start, 0, cols - length);
     const int row = std::clamp(middleY * rows / kPixelHeight, 0, rows - 1);
     const int topRow = std::max(0, t.top * rows / kPixelHeight - 1);
     const int bottomRow = std::min(rows - 1, t.bottom * rows / kPixelHeight + 1);
-    auto freeRun = [&](int r) {  // how many letters fit from col on row r
+    auto freeRun = [&](int c, int r) {  // how many letters fit from column c on row r
       int n = 0;
-      while (n < length && !isTaken(col + n - 1, r) && !isTaken(col + n, r) && !isTaken(col + n + 1, r)) ++n;
+      while (n < length && !isTaken(c + n - 1, r) && !isTaken(c + n, r) && !isTaken(c + n + 1, r)) ++n;
       return n;
     };
-    int chosenRow = -1;
+    // In each row from the nearest, a cell or two aside before a row away.
+    int chosenRow = -1, chosenCol = col;
     for (int step = 0; chosenRow < 0 && (row - step >= topRow || row + step <= bottomRow); ++step) {
       for (int r : {row + step, row - step}) {
-        if (chosenRow < 0 && r >= topRow && r <= bottomRow && freeRun(r) == length) chosenRow = r;
+        if (r < topRow || r > bottomRow) continue;
+        for (int shift : {0, 1, -1, 2}) {
+          const int c = col + shift;
+          if (chosenRow < 0 && c >= 0 && c + length <= cols && freeRun(c, r) == length) {
+            chosenRow = r;
+            chosenCol = c;
+          }
+        }
       }
     }
     if (chosenRow < 0) {
-      const int fits = freeRun(row);
+      const int fits = freeRun(col, row);
       if (!IsWordText(letters) || fits < 3) continue;
       letters.resize(static_cast<std::size_t>(fits));
       chosenRow = row;
     }
-    for (int i = 0; i < static_cast<int>(letters.size()); ++i) taken[static_cast<std::size_t>(chosenRow * cols + col + i)] = 1;
-    placed.push_back({letters, t.colour, col, chosenRow});
+    for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
+      taken[static_cast<std::size_t>(chosenRow * cols + chosenCol + i)] = 1;
+    }
+    placed.push_back({letters, t.colour, chosenCol, chosenRow});
   }
   return placed;
 }

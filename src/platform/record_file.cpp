@@ -181,8 +181,8 @@ Outcome WriteAndFlush(int fd, const std::vector<uint8_t>& bytes) {
   return {};
 }
 
-// The file replaced keeps its owner and group (where the process may give them, as root
-// may) and its permissions: a save by another user, root above all, leaves it as it was.
+// fidelity: the file replaced keeps its owner and group (where the process may give them,
+// as root may) and its permissions: a save by another user, root above all, leaves it as it was.
 void KeepOwnerAndMode(int fd, const struct stat& old) {
   (void)::fchown(fd, old.st_uid, old.st_gid);
   (void)::fchmod(fd, old.st_mode & 07777);
@@ -346,6 +346,7 @@ NameHolds WhatIsAt(const std::string& name) {
 
 void KeepBackup(const std::string& name, const std::string& place) { KeepBackups({name}, place); }
 
+// fidelity: the copies are one change, so that the backups kept always belong together.
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place) {
   std::vector<std::vector<uint8_t>> copies(names.size());
   std::vector<Replacement> backups;

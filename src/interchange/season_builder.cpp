@@ -99,10 +99,14 @@ class Builder {
     std::map<std::string, int> unknown;  // file name -> first line
     std::map<std::string, std::string> suggestion;
     std::map<std::string, std::set<std::string>> fileNamesOf;  // program name -> file names
+    // A season names its twenty clubs some seven hundred times.
+    std::map<std::string, ClubNameLookup, std::less<>> looked;
     for (const SourceMatch& m : source_.matches) {
       Match match{m.line, m.matchday, "", "", m.result, m.date};
       for (auto [fileName, programName] : {std::pair{&m.home, &match.home}, std::pair{&m.away, &match.away}}) {
-        const ClubNameLookup found = names_.Find(*fileName);
+        auto seen = looked.find(*fileName);
+        if (seen == looked.end()) seen = looked.emplace(*fileName, names_.Find(*fileName)).first;
+        const ClubNameLookup& found = seen->second;
         if (found.programName.empty()) {
           unknown.emplace(*fileName, m.line);
           suggestion[*fileName] = found.suggestion;
@@ -252,7 +256,7 @@ class Builder {
     return problems_.empty();
   }
 
-  // A season whose return leg repeats the first leg: each return matchday holds the
+  // fidelity: a season whose return leg repeats the first leg: each return matchday holds the
   // pairings of its first-leg matchday with home and away swapped.
   bool CheckReturnLeg() {
     if (store::RulesOfSeason(season_.serieIndex, season_.firstYear).returnLegDrawnIndependently) return true;
@@ -313,7 +317,7 @@ class Builder {
     }
   }
 
-  // The order typing the season in gives: a new championship lists its clubs
+  // fidelity: the order typing the season in gives: a new championship lists its clubs
   // alphabetically, and every matchday's save orders them by points, ties keeping
   // the order they had.
   static void OrderByPoints(std::vector<StandingRecord>& table) {

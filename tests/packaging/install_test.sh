@@ -19,6 +19,7 @@ share/doc/tabellon/copyright
 share/doc/tabellon/docs/fidelity.md
 share/doc/tabellon/docs/images/graph.png
 share/doc/tabellon/docs/images/graph_help.png
+share/doc/tabellon/docs/images/season_page.png
 share/doc/tabellon/docs/images/terminal-graph-160x50.png
 share/doc/tabellon/docs/images/terminal-graph.png
 share/doc/tabellon/docs/images/terminal-title.png

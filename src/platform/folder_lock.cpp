@@ -123,7 +123,9 @@ FolderLockOutcome LockDataFolder() {
     (void)!::ftruncate(fd, static_cast<off_t>(pid.size()));
   }
   state.fd = fd;
-  // No other program can be saving now: what a save killed on the way left can go.
+  // No other program can be saving now: a change a kill cut short is completed, and what
+  // a save killed on the way left can go.
+  CompleteInterruptedChange();
   RemoveStaleTemporaries();
   return outcome;
 }

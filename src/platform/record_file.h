@@ -66,6 +66,10 @@ void KeepBackups(std::initializer_list<std::string> names, const std::string& pl
 // True for the name of a temporary file a save gives a data file or its backup:
 // NAME.tmp (the name of earlier versions) or NAME.tmp.PID.
 bool IsTemporaryFileName(const std::string& name);
+// Completes a change of several files that a kill cut short between its renames: a
+// change lists its renames in the data folder (.tabellon.pending) before it makes them,
+// when every new file is already on disk. Only while the folder's writer lock is held.
+void CompleteInterruptedChange();
 // Removes the temporary files that saves killed on the way left in the data folder.
 // Only while the folder's writer lock is held, when no other program can be saving.
 void RemoveStaleTemporaries();

@@ -190,6 +190,40 @@ TEST(FolderLock, TheLockFileMayBeWrittenByWhoeverMayWriteTheFolder) {
   }
 }
 
+// A change of two files killed between its renames: the list of renames on disk, the
+// first one made, the second temporary file still there. Taking the lock completes it.
+TEST(FolderLock, TakenItCompletesAChangeAKillCutShortBetweenItsRenames) {
+  testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
+  platform::SetDataDirectory(dir.path());
+  testing_support::WriteFileBytes(dir.file("GARE9899.A"), "NEWG");
+  testing_support::WriteFileBytes(dir.file("CLAS9899.A"), "OLDC");
+  testing_support::WriteFileBytes(dir.file("CLAS9899.A.tmp.31337"), "NEWC");
+  testing_support::WriteFileBytes(dir.file(".tabellon.pending"),
+                                  "GARE9899.A.tmp.31337\tGARE9899.A\nCLAS9899.A.tmp.31337\tCLAS9899.A\n");
+  // A line naming a file that is no temporary file of a save moves nothing.
+  testing_support::WriteFileBytes(dir.file("notes.txt"), "mine");
+  ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+  const FolderContents left = ReadFolder(dir.path());
+  EXPECT_EQ(left.at("CLAS9899.A"), "NEWC");
+  EXPECT_EQ(left.at("GARE9899.A"), "NEWG");
+  EXPECT_EQ(left.size(), 3u) << "the list and the temporary file are gone";
+}
+
+// A change of two files saved in full leaves no list of renames behind.
+TEST(FolderLock, AChangeOfTwoFilesLeavesNoListOfRenames) {
+  testing_support::ScratchDir dir;
+  platform::SetDataDirectory(dir.path());
+  platform::RecordFile first("CLAS9899.A", 4, "test"), second("GARE9899.A", 4, "test");
+  first.create();
+  second.create();
+  first.write("NEW1");
+  second.write("NEW2");
+  platform::CloseTogether({&first, &second});
+  EXPECT_EQ(ReadFolder(dir.path()).size(), 2u);
+  platform::SetDataDirectory(".");
+}
+
 // Taken, the lock removes what saves killed on the way left, and nothing else.
 TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
   testing_support::ScratchDir dir;

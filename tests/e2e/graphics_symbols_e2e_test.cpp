@@ -160,6 +160,25 @@ std::vector<DrawnText> GraphTitleAndLegend() {
   }
   return texts;
 }
+// The help window over the graph, its lines as the help of the graphs gives them.
+std::vector<DrawnText> GraphHelpLines() {
+  const char* lines[] = {"Lungo l' asse  verticale sono rap-", "presentati i punti o i goals fatti",
+                         "oppure subiti, mentre lungo l' as-", "se orizzontale sono rappresentati",
+                         "i turni di campionato.", "Quando vengono rappresentati i pun-",
+                         "ti in classifica si ha che:", "indica una vittoria perche`",
+                         "l'incremento verticale e` 3", "indica un pareggio perche`",
+                         "l'incremento verticale e` 1", "indica una sconfitta perche`",
+                         "l'incremento verticale e` 0", "Se si rappresentano i goal ogni in-",
+                         "cremento verticale e` un goal fatto", "o subito."};
+  std::vector<DrawnText> texts;
+  for (int k = 1; k <= 16; ++k) {
+    const int y = k <= 7 ? 12 * k + 167 : k <= 13 ? 13 * k + 162 : 12 * k + 177;
+    texts.push_back({lines[k - 1], 175, y, 290, 8});
+  }
+  texts.push_back({"ESC per uscire", 345, 372, 112, 8});
+  return texts;
+}
+
 std::vector<DrawnText> MatchdayNumbers() {
   std::vector<DrawnText> texts;
   int x = 15;
@@ -348,7 +367,16 @@ TEST(GraphicsOnSymbols, PointsGraphOfEightClubsShowsItsTextsAndEveryClubsLine) {
     // The help window and back: the graph comes back as it was, for no more bytes than it took first.
     term.type("\033OP");
     Settle(term);
-    EXPECT_NE(term.screen().find("ESC per uscire"), std::string::npos) << term.screen();
+    // Sixteen lines 12 or 13 pixels apart: on 80 x 25 (rows of 19.2 pixels) not all find a row.
+    const std::vector<DrawnText> help = GraphHelpLines();
+    std::string helpMissing;
+    const int helpRead = CountReadable(Capture(term), help, helpMissing);
+    std::printf("[figures] %s help window over the graph: %d of %zu lines read as text\n", SizeName(size).c_str(),
+                helpRead, help.size());
+    EXPECT_TRUE(ReadsAsText(Capture(term), "ESC per uscire", 345, 372, 112, 8)) << term.screen();
+    if (size.cols >= 160) {
+      EXPECT_EQ(helpRead, static_cast<int>(help.size())) << "not read:" << helpMissing << "\n" << term.screen();
+    }
     const std::size_t beforeEscape = term.received().size();
     term.type("\033");
     Settle(term);

@@ -302,8 +302,8 @@ bool IsWordText(const std::u32string& letters) {
 
 // Finds cells for each text in the order they were drawn: in the row of the middle
 // of its ink, a cell or two aside, or the nearest free row within it (or one beside it); a text that
-// finds no free row is shortened to what fits, a word down to three letters, or
-// left out. A blank cell is kept between texts on a row.
+// finds no free row is shortened to the whole words that fit (three letters at
+// least), or left out. A blank cell is kept between texts on a row.
 std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, SymbolSet set) {
   std::vector<PlacedText> placed;
   std::vector<uint8_t> taken(static_cast<std::size_t>(cols * rows), 0);
@@ -346,9 +346,15 @@ std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, 
       }
     }
     if (chosenRow < 0) {
-      const int fits = freeRun(col, row);
+      // Only whole words are kept, so that what is left cannot be read as something else.
+      std::size_t fits = static_cast<std::size_t>(freeRun(col, row));
+      if (fits < letters.size() && letters[fits] != U' ') {
+        const std::size_t blank = letters.rfind(U' ', fits);
+        fits = blank == std::u32string::npos ? 0 : blank;
+      }
+      while (fits > 0 && letters[fits - 1] == U' ') --fits;
       if (!IsWordText(letters) || fits < 3) continue;
-      letters.resize(static_cast<std::size_t>(fits));
+      letters.resize(fits);
       chosenRow = row;
     }
     for (int i = 0; i < static_cast<int>(letters.size()); ++i) {

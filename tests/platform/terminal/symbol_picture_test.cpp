@@ -243,8 +243,8 @@ TEST_F(SymbolTexts, LargeLetteringIsCentredAndKeepsTheColoursUnderIt) {
   }
 }
 
-// Texts closer than the cells can hold apart: the next is moved a row, a word that
-// finds no row is shortened, a number left out rather than cut.
+// Texts closer than the cells can hold apart: the next is moved a row or a cell
+// aside; one that finds no room is cut after a whole word, a number left out.
 TEST_F(SymbolTexts, TextsThatWouldMeetAreMovedShortenedOrLeftOut) {
   // Rows of 20 pixels: three lines 12 pixels apart in two rows' room.
   write(kWhite, 24, 100, "PRIMA RIGA");
@@ -262,19 +262,23 @@ TEST_F(SymbolTexts, TextsThatWouldMeetAreMovedShortenedOrLeftOut) {
   g.clearDevice();
   for (int y : {50, 130}) write(kWhite, 0, y, "ROW TAKEN ALREADY!");
   write(kWhite, 300, 92, "TAKEN");
-  write(kRed, 40, 92, "ABCDEFGHIJKLMNOPQRST");
+  write(kRed, 40, 92, "ABCDE FGHIJ KLMNO PQRST");
   write(kGreen, 120, 94, "72");
+  write(kWhite, 200, 170, "PAROLA");  // a row below the second row-taker: room for the whole word in row 4
+  write(kGreen, 210, 182, "INTERA");
   const SymbolPicture three = compose(40, 12);
   std::string all;
   for (int row = 0; row < 12; ++row) all += Row(three, row) + "\n";
-  const std::size_t word = all.find("ABCDEFGHIJKLMNO");
-  EXPECT_NE(word, std::string::npos) << all;
-  EXPECT_EQ(all.find("ABCDEFGHIJKLMNOP"), std::string::npos) << all;
+  // Cut after its last whole word that fits before the next text, with a blank between.
+  const std::size_t words = all.find("ABCDE FGHIJ");
+  ASSERT_NE(words, std::string::npos) << all;
+  EXPECT_EQ(all.find("ABCDE FGHIJ K"), std::string::npos) << all;
+  EXPECT_EQ(all.substr(words + 11, 1), " ") << all;
   EXPECT_EQ(all.find("72"), std::string::npos) << all;
   EXPECT_NE(all.find("TAKEN"), std::string::npos) << all;
-  // A blank cell keeps the shortened word apart from the next text.
-  ASSERT_NE(word, std::string::npos);
-  EXPECT_EQ(all.substr(word + 15, 2), " T") << all;
+  // A word that meets another is moved a row, whole.
+  EXPECT_NE(all.find("PAROLA"), std::string::npos) << all;
+  EXPECT_NE(all.find("INTERA"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "interchange/interchange_command.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "interchange/club_names.h"
@@ -107,7 +108,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& argument
   return std::nullopt;
 }
 
-void AddProblems(CommandResult& result, const std::string& file, const std::vector<Problem>& problems) {
+// In the order of the file: the problems of the file as a whole first.
+void AddProblems(CommandResult& result, const std::string& file, std::vector<Problem> problems) {
+  std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
   for (const Problem& p : problems) {
     result.errors.push_back(file + (p.line > 0 ? ":" + std::to_string(p.line) : "") + ": " + p.text);
   }

@@ -7,6 +7,8 @@
 
 #include "command_run.h"
 #include "interchange_test_support.h"
+#include "platform/folder_lock.h"
+#include "platform/record_file.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -132,6 +134,23 @@ TEST(ImportUsage, AMissingFileIsItsRunTimeErrorAndBadOptionsAreUsageErrors) {
     EXPECT_EQ(run.status, 2) << args.size();
     EXPECT_NE(run.err.find("Usage: tabellon import FILE"), std::string::npos) << run.err;
   }
+  EXPECT_TRUE(FolderContents(folder.path()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A folder whose writer lock another program holds (here, this test process).
+TEST(ImportLock, AFolderInUseByAnotherProgramIsLeftAlone) {
+  ScratchDir folder;
+  platform::SetDataDirectory(folder.path());
+  ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+  const testing_support::ProcessEnd run = Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path());
+  platform::ReleaseDataFolder();
+  platform::SetDataDirectory(".");
+  EXPECT_EQ(run.status, 75);
+  EXPECT_NE(run.err.find("is in use by process"), std::string::npos) << run.err;
   EXPECT_TRUE(FolderContents(folder.path()).empty());
 }
 

@@ -124,7 +124,19 @@ int main(int argc, char** argv) {
   // before it shows anything, so that two can never overwrite each other's saves.
   const platform::FolderLockOutcome lock = platform::LockDataFolder();
   if (lock.state == platform::FolderLockOutcome::Busy) {
-    std::cerr << platform::FolderBusyLine(lock) << "\n";
+    const std::string refusal = platform::FolderBusyLine(lock);
+    std::cerr << refusal << "\n";
+    // A window started from a desktop menu has no visible standard error: it shows the line too.
+    if (line.display == "window") {
+      try {
+        if (std::unique_ptr<platform::Display> window = platform::CreateDisplay(line.display, line.options)) {
+          window->shutdown();
+          window->reportError(refusal);
+        }
+      } catch (const std::exception&) {
+        // No window to be had: the line on standard error is all there is.
+      }
+    }
     return kFolderBusyStatus;
   }
 

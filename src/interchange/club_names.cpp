@@ -67,6 +67,7 @@ const std::vector<ClubNameEntry>& BuiltInClubNames() {
       {"Inter Milan", "INTER"},
       {"Juventus FC", "JUVENTUS"},
       {"Juventus", "JUVENTUS"},
+      {"Juventus Torino", "JUVENTUS"},
       {"AS Roma", "ROMA"},
       {"Roma", "ROMA"},
       {"SS Lazio", "LAZIO"},
@@ -229,6 +230,22 @@ const std::vector<ClubNameEntry>& BuiltInClubNames() {
       {"Feralpisalo", "FERALPISALO"},
       {"Calcio Lecco 1912", "LECCO"},
       {"Lecco", "LECCO"},
+      {"Venezia Football Club", "VENEZIA"},
+      {"US Salernitana", "SALERNITANA"},
+      {"Parma Calcio", "PARMA"},
+      {"FC Bologna", "BOLOGNA"},
+      // The German names the files of 2018/19 and 2019/20 use.
+      {"Juventus Turin", "JUVENTUS"},
+      {"SSC Neapel", "NAPOLI"},
+      {"Lazio Rom", "LAZIO"},
+      {"AS Rom", "ROMA"},
+      {"FC Turin", "TORINO"},
+      {"AC Mailand", "MILAN"},
+      {"Inter Mailand", "INTER"},
+      {"FC Genua", "GENOA"},
+      {"CFC Genua 1893", "GENOA"},
+      {"Sampdoria Genua", "SAMPDORIA"},
+      {"AC Florenz", "FIORENTINA"},
   };
   return kTable;
 }

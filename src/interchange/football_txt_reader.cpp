@@ -190,6 +190,14 @@ bool TagVoidsScore(const std::string& tag) {
   return tag == "abandoned" || tag == "annulled" || tag == "cancelled" || tag == "canceled" || tag == "void";
 }
 
+// A line without the comment at its end ("Sassuolo 0-3 Pescara  ## verified").
+std::string WithoutComment(const std::string& line) {
+  for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+  }
+  return line;
+}
+
 class Reader {
  public:
   SourceSeason Read(std::string_view text) {
@@ -200,7 +208,7 @@ class Reader {
 
  private:
   void ReadLine(int number, const std::string& raw) {
-    std::string line = Trim(raw);
+    std::string line = Trim(WithoutComment(raw));
     if (line.empty() || line.front() == '#') return;
     // A comment may also end a line: "Sassuolo 0-3 Pescara  ## awarded".
     if (const std::size_t comment = line.find(" #"); comment != std::string::npos) line = Trim(line.substr(0, comment));

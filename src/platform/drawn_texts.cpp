@@ -29,7 +29,8 @@ void DrawnTexts::add(DrawnText text) {
 }
 
 void DrawnTexts::coverArea(int left, int top, int right, int bottom) {
-  if (std::none_of(items_.begin(), items_.end(), [&](const DrawnText& t) { return Meet(t, left, top, right, bottom); })) {
+  if (std::none_of(items_.begin(), items_.end(),
+                   [&](const DrawnText& t) { return Meet(t, left, top, right, bottom); })) {
     return;
   }
   std::vector<DrawnText> kept;

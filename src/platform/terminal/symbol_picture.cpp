@@ -42,8 +42,10 @@ Stroke StrokeOf(const std::vector<std::pair<int, int>>& points, int width, int h
   const double n = static_cast<double>(points.size());
   const double u = uSum / n, v = vSum / n;
   // A band across the whole cell, a fifth of its height (or a third of its width) thick.
-  if (vMax - vMin <= 0.2 && uMax - uMin >= 0.7) return v < 0.3 ? Stroke::Top : v > 0.7 ? Stroke::Bottom : Stroke::Middle;
-  if (uMax - uMin <= 0.34 && vMax - vMin >= 0.7) return u < 0.3 ? Stroke::Left : u > 0.7 ? Stroke::Right : Stroke::Centre;
+  if (vMax - vMin <= 0.2 && uMax - uMin >= 0.7)
+    return v < 0.3 ? Stroke::Top : v > 0.7 ? Stroke::Bottom : Stroke::Middle;
+  if (uMax - uMin <= 0.34 && vMax - vMin >= 0.7)
+    return u < 0.3 ? Stroke::Left : u > 0.7 ? Stroke::Right : Stroke::Centre;
   if (uMax - uMin >= 0.6 && vMax - vMin >= 0.6) {
     if (rising <= 0.25) return Stroke::Rising;
     if (falling <= 0.25) return Stroke::Falling;
@@ -121,7 +123,8 @@ struct CellCensus {
   std::vector<std::pair<int, int>> others;  // (colour, pixels)
 };
 
-CellCensus TakeCensus(const Framebuffer& pixels, const CellArea& area, const PixelMask& ignored, const PixelMask& lone) {
+CellCensus TakeCensus(const Framebuffer& pixels, const CellArea& area, const PixelMask& ignored,
+                      const PixelMask& lone) {
   const auto& all = pixels.pixels();
   std::array<int, 16> count{}, shapes{};
   int total = 0;
@@ -229,17 +232,6 @@ int BackgroundOf(const Framebuffer& pixels) {
   return static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
 }
 
-}  // namespace
-
-SymbolCell ReduceCell(const Framebuffer& pixels, const CellArea& area, SymbolSet set,
-                      const std::vector<uint8_t>& ignored) {
-  const PixelMask lone = LonePixels(pixels);
-  const CellCensus census = TakeCensus(pixels, area, ignored, lone);
-  return ColourCell(pixels, area, set, ignored, lone, census, BackgroundOf(pixels), CommonestTwo(census));
-}
-
-namespace {
-
 // Where three or more colours meet in a cell only two can show. Each such cell
 // shows the two that the cells where colours meet show least so far (as a share
 // of those cells each colour is in), so that every line stays visible along its length.
@@ -297,7 +289,8 @@ char32_t LetterOf(uint8_t byte, SymbolSet set) {
 }
 
 bool IsWordText(const std::u32string& letters) {
-  return std::any_of(letters.begin(), letters.end(), [](char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); });
+  return std::any_of(letters.begin(), letters.end(),
+                     [](char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); });
 }
 
 // Finds cells for each text in the order they were drawn: in the row of the middle
@@ -319,9 +312,11 @@ std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, 
     if (static_cast<int>(letters.size()) > cols) letters.resize(static_cast<std::size_t>(cols));
     const int length = static_cast<int>(letters.size());
 
-    // Lettering taller than two lines of the text screen (a title) is centred on its ink, a line of text starts where its ink does.
+    // Lettering taller than two lines of the text screen (a title) is centred on its ink, a line of text starts where
+    // its ink does.
     const int middleX = (t.left + t.right + 1) / 2, middleY = (t.top + t.bottom + 1) / 2;
-    const int start = t.lineHeight > kLargeLettering ? middleX * cols / kPixelWidth - length / 2 : t.left * cols / kPixelWidth;
+    const int start =
+        t.lineHeight > kLargeLettering ? middleX * cols / kPixelWidth - length / 2 : t.left * cols / kPixelWidth;
     const int col = std::clamp(start, 0, cols - length);
     const int row = std::clamp(middleY * rows / kPixelHeight, 0, rows - 1);
     const int topRow = std::max(0, t.top * rows / kPixelHeight - 1);

@@ -28,7 +28,8 @@ constexpr int kCols = 80, kRows = 24;
 void Line(Framebuffer& f, int x1, int y1, int x2, int y2, int colour) {
   const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
   for (int i = 0; i <= steps; ++i) {
-    f.set(x1 + (x2 - x1) * i / std::max(steps, 1), y1 + (y2 - y1) * i / std::max(steps, 1), static_cast<uint8_t>(colour));
+    f.set(x1 + (x2 - x1) * i / std::max(steps, 1), y1 + (y2 - y1) * i / std::max(steps, 1),
+          static_cast<uint8_t>(colour));
   }
 }
 
@@ -104,7 +105,7 @@ TEST(SymbolPicture, AThinLineKeepsItsColourInEveryCellItCrosses) {
   }
   // The climbing line: braille dots where it passes, none where it does not.
   Framebuffer f;
-  Line(f, 80, 119, 87, 100, kRed);  // within cell (10, 5), bottom left to top right, steep
+  Line(f, 80, 119, 87, 100, kRed);    // within cell (10, 5), bottom left to top right, steep
   Line(f, 160, 119, 167, 116, kRed);  // cell (20, 5): across its bottom quarter
   const SymbolPicture p = Compose(f);
   EXPECT_EQ(p.at(10, 5).glyph, U'\u2571');
@@ -115,12 +116,13 @@ TEST(SymbolPicture, SolidAreasBecomeBlocksAndLoneDotsAreLeftOut) {
   Framebuffer f;
   Fill(f, 0, 0, 639, 479, kWhite);
   Fill(f, 80, 100, 87, 109, kGreen);  // the top half of cell (10, 5)
-  Fill(f, 160, 100, 163, 119, kRed);   // the left half of cell (20, 5)
-  f.set(244, 110, kGreen);             // a lone dot in cell (30, 5)
+  Fill(f, 160, 100, 163, 119, kRed);  // the left half of cell (20, 5)
+  f.set(244, 110, kGreen);            // a lone dot in cell (30, 5)
   const SymbolPicture p = Compose(f);
   // Half and half: either colour may be the symbol's, the other half then the cell's.
   auto halves = [](const SymbolCell& c, char32_t symbol, char32_t other, int colour, int rest) {
-    return (c.glyph == symbol && c.fg == colour && c.bg == rest) || (c.glyph == other && c.fg == rest && c.bg == colour);
+    return (c.glyph == symbol && c.fg == colour && c.bg == rest) ||
+           (c.glyph == other && c.fg == rest && c.bg == colour);
   };
   EXPECT_TRUE(halves(p.at(10, 5), U'\u2580', U'\u2584', kGreen, kWhite));
   EXPECT_TRUE(halves(p.at(20, 5), U'\u258C', U'\u2590', kRed, kWhite));

@@ -251,7 +251,13 @@ const std::vector<ClubNameEntry>& BuiltInClubNames() {
 }
 
 ClubNames::ClubNames() {
-  for (const ClubNameEntry& entry : BuiltInClubNames()) builtIn_[KeyOf(entry.fileName)] = entry.programName;
+  // The keys of the built-in table, worked out once.
+  static const std::map<std::string, std::string> kBuiltIn = [] {
+    std::map<std::string, std::string> keys;
+    for (const ClubNameEntry& entry : BuiltInClubNames()) keys[KeyOf(entry.fileName)] = entry.programName;
+    return keys;
+  }();
+  builtIn_ = &kBuiltIn;
 }
 
 std::vector<Problem> ClubNames::AddCsv(std::string_view text) {
@@ -295,7 +301,7 @@ ClubNameLookup ClubNames::Find(std::string_view fileName) const {
   const std::string trimmed = Trim(fileName);
   // Our own exports hold the program's names already.
   if (IsProgramName(trimmed)) return {trimmed, "", true};
-  if (auto it = builtIn_.find(key); it != builtIn_.end()) return {it->second, "", true};
+  if (auto it = builtIn_->find(key); it != builtIn_->end()) return {it->second, "", true};
   const std::string made = RuleName(fileName);
   if (IsProgramName(made)) return {made, "", false};
   std::string suggestion = made.substr(0, 11);

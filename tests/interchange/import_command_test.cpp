@@ -147,3 +147,28 @@ TEST(ImportCommand, TheTwentyTwoClubSeasonIsRefusedAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A season of the older layout whose return leg mirrors the first leg: its published
+// final table, every club (Parma before the 7 points it lost by a penalty).
+TEST(ImportCommand, AMirroredSeasonInTheOlderLayoutGivesItsPublishedTable) {
+  ScratchDir folder;
+  const testing_support::ProcessEnd run =
+      Tabellon({"import", std::string(TABELLON_SOURCE_DIR) + "/tests/data/interchange/2014-15_1-seriea.txt"},
+               folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::pair<std::string, int>> published = {
+      {"JUVENTUS", 87}, {"ROMA", 70},     {"LAZIO", 69},    {"FIORENTINA", 64}, {"NAPOLI", 63},
+      {"GENOA", 59},    {"SAMPDORIA", 56}, {"INTER", 55},    {"TORINO", 54},     {"MILAN", 52},
+      {"PALERMO", 49},  {"SASSUOLO", 49},  {"VERONA", 46},   {"CHIEVO", 43},     {"EMPOLI", 42},
+      {"UDINESE", 41},  {"ATALANTA", 37},  {"CAGLIARI", 34}, {"PARMA", 26},      {"CESENA", 24}};
+  const std::vector<CsvRow> stored = ExportedStandings(folder.path(), "A", "2014-2015");
+  ASSERT_EQ(stored.size(), published.size());
+  for (std::size_t k = 0; k < published.size(); ++k) {
+    EXPECT_EQ(stored[k].at("Club"), published[k].first);
+    EXPECT_EQ(std::stoi(stored[k].at("Pts")), published[k].second) << published[k].first;
+  }
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 # Thin wrapper over CMake: `make run` and `make test` do all the set-up.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build build-test bench deps clean package
+.PHONY: run test build build-test build-plain bench deps clean package
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,11 @@ build-test: deps
 
 test: build-test
 	@ctest --preset asan -j $(JOBS)
+
+# What a user or a distribution types: no preset, a Release build, warnings not errors.
+build-plain: deps
+	@cmake -S . -B build/plain-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/plain-release -j $(JOBS)
 
 bench: build
 	@cmake --build --preset release --target benchmarks -j $(JOBS)

@@ -355,6 +355,36 @@ void WholeStartup(const std::string& dir) {
                   "none (see in-process)", "info");
 }
 
+// The files of the championships (CLAS*, GARE*) of one folder copied into another.
+void CopySeason(const std::string& from, const std::string& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && (name.rfind("CLAS", 0) == 0 || name.rfind("GARE", 0) == 0)) {
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / name);
+    }
+  }
+}
+
+// The points graph of eight clubs drawn in symbols, then its help window and ESC:
+// drawing it again must not cost more than drawing it the first time.
+void GraphRedrawn(PtySession& pty) {
+  const std::size_t start = pty.received();
+  pty.type("48\rabcdefgh1");
+  pty.quiet(700);
+  const std::size_t first = pty.received() - start;
+  pty.type("\033OP");
+  pty.quiet(700);
+  const std::size_t beforeEscape = pty.received();
+  pty.type("\033");
+  pty.quiet(700);
+  const std::size_t again = pty.received() - beforeEscape;
+  bench::PrintRow("terminal bytes: points graph of eight clubs redrawn after F1 and ESC (symbols)",
+                  bench::Format("%zu bytes (first drawing %zu bytes)", again, first), "<= the first drawing",
+                  again <= first && first > 0);
+  pty.type("0");
+  pty.quiet(500);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,9 +399,14 @@ int main(int argc, char** argv) {
     ScratchDir dir;
     // A whole season in Serie A 97/98 (the start-up gives Serie B its first, empty championship).
     RunHeadless(dir.path(), bench::SeasonKeys(testing_support::ReadSeasonFile(kSeasonFile)), "1997-10-15T10:00:00");
+    // A running program keeps its data folder to itself: the headless twin and the
+    // second terminal each get a copy of the season.
+    ScratchDir twin, second;
+    CopySeason(dir.path(), twin.path());
+    CopySeason(dir.path(), second.path());
 
     PtySession pty(kProgram, {}, dir.path(), bench::TerminalEnvironment());
-    Probe probe(dir.path(), pty, showBytes);
+    Probe probe(twin.path(), pty, showBytes);
     probe.start();
     MeasureIdle(pty.pid(), idleSeconds, "");
     const double menuRss = StatusMb(pty.pid(), "VmRSS:");
@@ -398,13 +433,14 @@ int main(int argc, char** argv) {
                     bench::Format("%.1f MB (%.1f anonymous, %.1f mapped files); peak VmHWM %.1f MB", menuRss, menuAnon,
                                   menuFiles, peak),
                     bench::Format("<= %.0f MB", kMemoryBudgetMb), menuRss <= kMemoryBudgetMb);
-    WholeStartup(dir.path());
+    WholeStartup(twin.path());
+    GraphRedrawn(pty);
 
     // The same wait where a sound device opens: SDL's dummy driver stands in for one.
     std::vector<std::string> env = bench::TerminalEnvironment();
     env.push_back("SDL_AUDIODRIVER=dummy");
-    PtySession sounding(kProgram, {}, dir.path(), env);
-    Probe(dir.path(), sounding, false).start();
+    PtySession sounding(kProgram, {}, second.path(), env);
+    Probe(twin.path(), sounding, false).start();
     MeasureIdle(sounding.pid(), idleSeconds, ", with a sound device");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tabellon_terminal_probe: %s\n", error.what());

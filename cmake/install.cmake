@@ -43,6 +43,7 @@ It runs on an 80 x 25 text screen in a terminal (also over SSH), in a desktop
 window, or headless for scripts. Everything on screen is in Italian. The data
 of each division and season are kept in two files in the current folder.")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip-package.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

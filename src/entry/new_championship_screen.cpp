@@ -189,7 +189,8 @@ void CreateNewChampionship() {
   // fidelity: a season that already has files for this division is not lost
   // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
   // copies are one change, so that a failure never leaves a new copy beside an old one.
-  if (store::StandingsFileExists(c.SeasonCode)) {
+  // Half a pair is kept too: a fixtures file whose standings file is gone holds results.
+  if (store::StandingsFileExists(c.SeasonCode) || platform::RecordFileExists(store::FixturesFileName())) {
     platform::KeepBackups({store::StandingsFileName(), store::FixturesFileName()}, kPlace);
   }
   store::CreateChampionshipFiles();

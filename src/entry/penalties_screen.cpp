@@ -52,7 +52,11 @@ void ListClub(int club) {
   const store::StandingRecord& team = c.Teams[club];
   WriteAt((left ? 8 : 50) - conversions::DigitCount(club), row, conversions::IntToStr(club) + ") " + team.Name);
   const int p = team.Penalty;
-  WriteAt((left ? 25 : 66) - conversions::DigitCount(p), row, " " + conversions::IntToStr(p) + (p == 1 ? " PUNTO " : " PUNTI "));
+  // Appended piece by piece: GCC 12 at -O3 misreads a literal put before a temporary string as an overlapping copy.
+  std::string figure = " ";
+  figure += conversions::IntToStr(p);
+  figure += p == 1 ? " PUNTO " : " PUNTI ";
+  WriteAt((left ? 25 : 66) - conversions::DigitCount(p), row, figure);
 }
 
 void AskPenalty(int club) {

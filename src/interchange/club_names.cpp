@@ -67,6 +67,7 @@ const std::vector<ClubNameEntry>& BuiltInClubNames() {
       {"Inter Milan", "INTER"},
       {"Juventus FC", "JUVENTUS"},
       {"Juventus", "JUVENTUS"},
+      {"Juventus Torino", "JUVENTUS"},
       {"AS Roma", "ROMA"},
       {"Roma", "ROMA"},
       {"SS Lazio", "LAZIO"},
@@ -229,12 +230,34 @@ const std::vector<ClubNameEntry>& BuiltInClubNames() {
       {"Feralpisalo", "FERALPISALO"},
       {"Calcio Lecco 1912", "LECCO"},
       {"Lecco", "LECCO"},
+      {"Venezia Football Club", "VENEZIA"},
+      {"US Salernitana", "SALERNITANA"},
+      {"Parma Calcio", "PARMA"},
+      {"FC Bologna", "BOLOGNA"},
+      // The German names the files of 2018/19 and 2019/20 use.
+      {"Juventus Turin", "JUVENTUS"},
+      {"SSC Neapel", "NAPOLI"},
+      {"Lazio Rom", "LAZIO"},
+      {"AS Rom", "ROMA"},
+      {"FC Turin", "TORINO"},
+      {"AC Mailand", "MILAN"},
+      {"Inter Mailand", "INTER"},
+      {"FC Genua", "GENOA"},
+      {"CFC Genua 1893", "GENOA"},
+      {"Sampdoria Genua", "SAMPDORIA"},
+      {"AC Florenz", "FIORENTINA"},
   };
   return kTable;
 }
 
 ClubNames::ClubNames() {
-  for (const ClubNameEntry& entry : BuiltInClubNames()) builtIn_[KeyOf(entry.fileName)] = entry.programName;
+  // The keys of the built-in table, worked out once.
+  static const std::map<std::string, std::string> kBuiltIn = [] {
+    std::map<std::string, std::string> keys;
+    for (const ClubNameEntry& entry : BuiltInClubNames()) keys[KeyOf(entry.fileName)] = entry.programName;
+    return keys;
+  }();
+  builtIn_ = &kBuiltIn;
 }
 
 std::vector<Problem> ClubNames::AddCsv(std::string_view text) {
@@ -278,7 +301,7 @@ ClubNameLookup ClubNames::Find(std::string_view fileName) const {
   const std::string trimmed = Trim(fileName);
   // Our own exports hold the program's names already.
   if (IsProgramName(trimmed)) return {trimmed, "", true};
-  if (auto it = builtIn_.find(key); it != builtIn_.end()) return {it->second, "", true};
+  if (auto it = builtIn_->find(key); it != builtIn_->end()) return {it->second, "", true};
   const std::string made = RuleName(fileName);
   if (IsProgramName(made)) return {made, "", false};
   std::string suggestion = made.substr(0, 11);

@@ -41,7 +41,7 @@ class ClubNames {
   ClubNameLookup Find(std::string_view fileName) const;
 
  private:
-  std::map<std::string, std::string> builtIn_;
+  const std::map<std::string, std::string>* builtIn_;
   std::map<std::string, std::string> added_;
 };
 

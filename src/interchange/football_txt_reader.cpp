@@ -49,11 +49,13 @@ std::optional<int> LeagueMatchday(const std::vector<std::string>& words, bool cu
 }
 
 // The headings of the sections after the league: play-offs, play-outs and their rounds.
-bool IsCupSectionHeading(std::string_view text) {
+bool IsCupSectionHeading(std::string_view firstWord) {
   static const std::vector<std::string_view> kWords = {
       "playoff", "play-off", "playout", "play-out", "final",  "semifinal", "semi-final", "quarterfinal",
       "quarter-final", "relegation", "promotion", "aufstieg", "spareggio", "finale", "semifinali", "knockout"};
-  const std::string lower = Lower(text);
+  // A match line starts with a club, a date or a time, and is seldom this short or this word.
+  if (firstWord.size() > 16) return false;
+  const std::string lower = Lower(firstWord);
   return std::any_of(kWords.begin(), kWords.end(), [&](std::string_view w) { return lower.rfind(w, 0) == 0; });
 }
 
@@ -119,8 +121,7 @@ struct MatchLine {
 std::optional<MatchLine> SplitMatch(const std::vector<std::string>& words) {
   MatchLine match;
   const auto v = std::find_if(words.begin(), words.end(), [](const std::string& w) {
-    const std::string lower = Lower(w);
-    return lower == "v" || lower == "vs" || lower == "vs.";
+    return w == "v" || w == "V" || w == "vs" || w == "VS" || w == "Vs" || w == "vs." || w == "Vs.";
   });
   if (v != words.end()) {
     const std::size_t at = static_cast<std::size_t>(v - words.begin());
@@ -190,6 +191,14 @@ bool TagVoidsScore(const std::string& tag) {
   return tag == "abandoned" || tag == "annulled" || tag == "cancelled" || tag == "canceled" || tag == "void";
 }
 
+// A line without the comment at its end ("Sassuolo 0-3 Pescara  ## verified").
+std::string WithoutComment(const std::string& line) {
+  for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+  }
+  return line;
+}
+
 class Reader {
  public:
   SourceSeason Read(std::string_view text) {
@@ -200,7 +209,7 @@ class Reader {
 
  private:
   void ReadLine(int number, const std::string& raw) {
-    std::string line = Trim(raw);
+    std::string line = Trim(WithoutComment(raw));
     if (line.empty() || line.front() == '#') return;
     // A comment may also end a line: "Sassuolo 0-3 Pescara  ## awarded".
     if (const std::size_t comment = line.find(" #"); comment != std::string::npos) line = Trim(line.substr(0, comment));
@@ -221,12 +230,12 @@ class Reader {
       if (*day < 1) season_.problems.push_back({number, "matchday " + std::to_string(*day) + " does not exist"});
       return;
     }
-    if (marked || IsCupSectionHeading(line)) {
+    if (marked || IsCupSectionHeading(words[0])) {
       inCupSection_ = cupSectionSeen_ = true;
       return;
     }
     if (IsDateLine(line, words)) return;
-    ReadMatch(number, line);
+    ReadMatch(number, line, std::move(words));
   }
 
   void ReadHeading(int number, const std::string& line) {
@@ -256,11 +265,13 @@ class Reader {
     }
   }
 
-  void ReadMatch(int number, std::string line) {
+  void ReadMatch(int number, std::string line, std::vector<std::string> lineWords) {
     if (inCupSection_) return;
     const std::vector<std::string> tags = TakeTags(line);
-    if (const std::size_t venue = line.find(" @ "); venue != std::string::npos) line.erase(venue);
-    const std::vector<std::string> words = WithoutDateAndTime(Words(line));
+    const std::size_t venue = line.find(" @ ");
+    if (venue != std::string::npos) line.erase(venue);
+    if (!tags.empty() || venue != std::string::npos) lineWords = Words(line);
+    const std::vector<std::string> words = WithoutDateAndTime(std::move(lineWords));
     const std::optional<MatchLine> match = SplitMatch(words);
     if (!match) {
       season_.problems.push_back({number, "not a match, a matchday heading or a date: '" + Shown(Trim(line)) + "'"});

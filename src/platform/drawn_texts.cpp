@@ -10,17 +10,27 @@ bool Meet(const DrawnText& a, int left, int top, int right, int bottom) {
   return a.left <= right && left <= a.right && a.top <= bottom && top <= a.bottom;
 }
 
+// A text is written over another when its ink covers at least half of the other's box.
+bool WrittenOver(const DrawnText& old, const DrawnText& text) {
+  const long long width = std::min(old.right, text.right) - std::max(old.left, text.left) + 1;
+  const long long height = std::min(old.bottom, text.bottom) - std::max(old.top, text.top) + 1;
+  if (width <= 0 || height <= 0) return false;
+  const long long area = 1LL * (old.right - old.left + 1) * (old.bottom - old.top + 1);
+  return 2 * width * height >= area;
+}
+
 }  // namespace
 
 void DrawnTexts::add(DrawnText text) {
   if (text.text.empty() || text.right < text.left || text.bottom < text.top) return;
-  std::erase_if(items_, [&](const DrawnText& t) { return Meet(t, text.left, text.top, text.right, text.bottom); });
+  std::erase_if(items_, [&](const DrawnText& t) { return WrittenOver(t, text); });
   items_.push_back(std::move(text));
   ++revision_;
 }
 
 void DrawnTexts::coverArea(int left, int top, int right, int bottom) {
-  if (std::none_of(items_.begin(), items_.end(), [&](const DrawnText& t) { return Meet(t, left, top, right, bottom); })) {
+  if (std::none_of(items_.begin(), items_.end(),
+                   [&](const DrawnText& t) { return Meet(t, left, top, right, bottom); })) {
     return;
   }
   std::vector<DrawnText> kept;

@@ -22,7 +22,7 @@ struct DrawnText {
 
 class DrawnTexts {
  public:
-  // A text written over an earlier one (their inks meet) takes its place.
+  // A text written over an earlier one (its ink covering half the other's box or more) takes its place.
   void add(DrawnText text);
   // A solid area drawn over texts: their letters under it are gone.
   void coverArea(int left, int top, int right, int bottom);

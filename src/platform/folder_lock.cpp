@@ -81,7 +81,14 @@ FolderLockOutcome LockDataFolder() {
   state.folder = DataDirectory();
   const std::string path = DataDirectory() + "/" + kFolderLockName;
   // O_NOFOLLOW: a link planted at the lock's name is not followed to a file elsewhere.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    // Whoever may write into the folder (its group, others) must be able to take the lock too.
+    struct stat folder;
+    if (::stat(DataDirectory().c_str(), &folder) == 0) (void)::fchmod(fd, 0644 | (folder.st_mode & 0022));
+  } else if (errno == EEXIST) {
+    fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }
   if (fd < 0) {
     const int error = errno;
     return Unavailable(state, outcome, ErrorCodeOf(error), std::string("open: ") + std::strerror(error));
@@ -116,7 +123,9 @@ FolderLockOutcome LockDataFolder() {
     (void)!::ftruncate(fd, static_cast<off_t>(pid.size()));
   }
   state.fd = fd;
-  // No other program can be saving now: what a save killed on the way left can go.
+  // No other program can be saving now: a change a kill cut short is completed, and what
+  // a save killed on the way left can go.
+  CompleteInterruptedChange();
   RemoveStaleTemporaries();
   return outcome;
 }

@@ -19,6 +19,9 @@ namespace platform {
 
 namespace {
 
+// The renames of a change of several files that are still to come, while they are made.
+constexpr const char* kPendingChangeName = ".tabellon.pending";
+
 DurableWriteTally& Tally() {
   static DurableWriteTally tally;
   return tally;
@@ -181,8 +184,8 @@ Outcome WriteAndFlush(int fd, const std::vector<uint8_t>& bytes) {
   return {};
 }
 
-// The file replaced keeps its owner and group (where the process may give them, as root
-// may) and its permissions: a save by another user, root above all, leaves it as it was.
+// fidelity: the file replaced keeps its owner and group (where the process may give them,
+// as root may) and its permissions: a save by another user, root above all, leaves it as it was.
 void KeepOwnerAndMode(int fd, const struct stat& old) {
   (void)::fchown(fd, old.st_uid, old.st_gid);
   (void)::fchmod(fd, old.st_mode & 07777);
@@ -304,14 +307,32 @@ void ReplaceTogether(const std::vector<Replacement>& files, const std::string& p
     for (const Replacement& file : files) DiscardReplacement(file.path);
     throw;
   }
+  // Several renames are no single step: the list of them goes to disk first, so that the
+  // next program to take the folder completes a change a kill cut short.
+  const bool journal = files.size() > 1;
+  if (journal) {
+    std::string text;
+    for (const Replacement& file : files) text += BaseName(TemporaryOf(file.path)) + "\t" + BaseName(file.path) + "\n";
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    const std::string path = PathOf(kPendingChangeName);
+    Outcome outcome = PrepareReplacement(path, bytes);
+    if (outcome.code == 0) outcome = CommitReplacement(path);
+    if (outcome.code != 0) {
+      for (const Replacement& file : files) DiscardReplacement(file.path);
+      throw RunTimeError(outcome.code, place, std::string(kPendingChangeName) + ": " + outcome.reason);
+    }
+    FlushDataDirectory();
+  }
   for (std::size_t k = 0; k < files.size(); ++k) {
     const Outcome outcome = CommitReplacement(files[k].path);
     if (outcome.code != 0) {
       for (std::size_t rest = k + 1; rest < files.size(); ++rest) DiscardReplacement(files[rest].path);
+      if (journal) ::unlink(PathOf(kPendingChangeName).c_str());
       files[k].fail(outcome);
     }
   }
   FlushDataDirectory();
+  if (journal) ::unlink(PathOf(kPendingChangeName).c_str());
 }
 
 }  // namespace
@@ -346,24 +367,35 @@ NameHolds WhatIsAt(const std::string& name) {
 
 void KeepBackup(const std::string& name, const std::string& place) { KeepBackups({name}, place); }
 
+// fidelity: the copies are one change, so that the backups kept always belong together.
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place) {
   std::vector<std::vector<uint8_t>> copies(names.size());
   std::vector<Replacement> backups;
+  std::vector<std::string> missing;
   std::size_t k = 0;
   for (const std::string& name : names) {
     std::vector<uint8_t>& bytes = copies[k++];
     const Outcome outcome = ReadWholeFile(PathOf(name), bytes);
-    if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) continue;
+    if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) {
+      missing.push_back(PathOf(name) + ".bak");
+      continue;
+    }
     if (outcome.code != 0) throw RunTimeError(outcome.code, place, name + ": " + outcome.reason);
     backups.push_back({PathOf(name) + ".bak", &bytes, [name, place](const Outcome& failed) {
                          throw RunTimeError(failed.code, place, name + ".bak: " + failed.reason);
                        }});
   }
+  if (backups.empty()) return;
   ReplaceTogether(backups, place);
+  // An older copy of a file that is not there any more would not belong with the new ones.
+  for (const std::string& backup : missing) {
+    struct stat info;
+    if (::lstat(backup.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(backup.c_str());
+  }
 }
 
 bool IsTemporaryFileName(const std::string& name) {
-  if (!name.starts_with("CLAS") && !name.starts_with("GARE")) return false;
+  if (!name.starts_with("CLAS") && !name.starts_with("GARE") && !name.starts_with(kPendingChangeName)) return false;
   const std::size_t at = name.rfind(".tmp");
   if (at == std::string::npos || at < 5) return false;
   const std::string rest = name.substr(at + 4);
@@ -385,6 +417,36 @@ void RemoveStaleTemporaries() {
   }
   ::closedir(folder);
   for (const std::string& name : stale) ::unlink(PathOf(name).c_str());
+}
+
+void CompleteInterruptedChange() {
+  const std::string journal = PathOf(kPendingChangeName);
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(journal, bytes).code != 0) return;
+  const std::string text(bytes.begin(), bytes.end());
+  std::size_t at = 0;
+  bool renamed = false;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string temporary = line.substr(0, tab), name = line.substr(tab + 1);
+    // Only names a save gives, in this folder: a journal from elsewhere moves nothing else.
+    if (!IsTemporaryFileName(temporary) || temporary.find('/') != std::string::npos ||
+        name.find('/') != std::string::npos || (!name.starts_with("CLAS") && !name.starts_with("GARE"))) {
+      continue;
+    }
+    struct stat info;
+    // A temporary file still there was prepared whole and flushed before the list was written.
+    if (::lstat(PathOf(temporary).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      renamed |= ::rename(PathOf(temporary).c_str(), PathOf(name).c_str()) == 0;
+    }
+  }
+  if (renamed) FlushDataDirectory();
+  ::unlink(journal.c_str());
 }
 
 void UseNamedTemporaryFiles(bool named) { NamedTemporariesOnly() = named; }

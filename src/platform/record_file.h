@@ -59,11 +59,17 @@ NameHolds WhatIsAt(const std::string& name);
 void KeepBackup(const std::string& name, const std::string& place);
 // Copies each NAME to NAME.bak as one change: every copy is written and flushed before
 // any replaces its older one, so that a failure leaves every older copy as it was.
+// The older copy of a NAME that is missing goes with the change (when any copy is made),
+// so that the copies kept always belong together.
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place);
 
 // True for the name of a temporary file a save gives a data file or its backup:
 // NAME.tmp (the name of earlier versions) or NAME.tmp.PID.
 bool IsTemporaryFileName(const std::string& name);
+// Completes a change of several files that a kill cut short between its renames: a
+// change lists its renames in the data folder (.tabellon.pending) before it makes them,
+// when every new file is already on disk. Only while the folder's writer lock is held.
+void CompleteInterruptedChange();
 // Removes the temporary files that saves killed on the way left in the data folder.
 // Only while the folder's writer lock is held, when no other program can be saving.
 void RemoveStaleTemporaries();

@@ -7,15 +7,14 @@ namespace shell {
 
 namespace {
 
-// The arrows are the code page 437 characters 0x1B (left), 0x1A (right), 0x18
-// (up) and 0x19 (down); a grave accent after a vowel marks it accented.
-
 struct Hint {
   HelpTopic topic;  // None for the questions that have no help topic
   Question question;
   const char* text;
 };
 
+// The arrows are the code page 437 characters 0x1B (left), 0x1A (right), 0x18
+// (up) and 0x19 (down); a grave accent after a vowel marks it accented.
 const Hint kHints[] = {
     {HelpTopic::None, Question::Title, "1 Serie A   2 Serie B   ESC esci"},
     {HelpTopic::Menu, Question::OfTopic, "0-9 scegli   \x1B \x1A stagione   \x18 \x19 serie   ESC esce dal programma   F1 aiuto"},
@@ -32,7 +31,7 @@ const Hint kHints[] = {
     {HelpTopic::MatchField, Question::OfTopic, "CASA-OSPITE   TAB completa   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::ScoreField, Question::OfTopic, "risultato 2-1 o N-D   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::Penalties, Question::OfTopic, "S o ESC esce   N penalizza una squadra   F1 aiuto"},
-    {HelpTopic::Penalties, Question::Number, "numero, 0 esce   INVIO conferma   ESC torna al menu   F1 aiuto"},
+    {HelpTopic::Penalties, Question::Number, "squadra, poi punti di penalita`   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::NewSeasonPrompt, Question::OfTopic, "stagione come 2026-2027   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::NewTeamsEntry, Question::OfTopic, "nome, al piu` 11 lettere   INVIO conferma   ESC torna al menu   F1 aiuto"},
     {HelpTopic::NewTeamsEntry, Question::Confirmation, "S crea il campionato   N correggi una squadra   ESC torna al menu"},
@@ -49,7 +48,7 @@ HelpTopic TopicInForce() {
   return screenContext.Topic;
 }
 
-// "A-R   la lettera della squadra": the letters of the club list.
+// The letters of the club list: A-R for 18 clubs.
 std::string ClubLetterHint() {
   const char last = static_cast<char>('A' + store::championship.TeamCount - 1);
   return std::string("A-") + last + " lettera della squadra   ESC torna al menu   F1 aiuto";
@@ -57,6 +56,7 @@ std::string ClubLetterHint() {
 
 }  // namespace
 
+// fidelity: the hint line is new; the help topic in force chooses it.
 std::string KeysHint(Question question) {
   if (question == Question::ClubLetter) return ClubLetterHint();
   const HelpTopic topic = TopicInForce();

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "interchange/interchange_command.h"
 #include "platform/folder_lock.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
@@ -27,7 +29,9 @@ constexpr const char* kUsage =
     "  --dump DIR      headless: write a snapshot of every screen shown into DIR\n"
     "  --clock=WHEN    headless: the date and time the virtual clock starts at\n"
     "  --help          this text\n"
-    "  --version       the version\n";
+    "  --version       the version\n"
+    "\n"
+    "       tabellon import FILE ... | tabellon export WHAT ...   (seasons in and out; import --help)\n";
 
 // The exit status of a program refused because another one holds the data folder
 // (EX_TEMPFAIL: it may be tried again once the other one has ended).
@@ -89,9 +93,28 @@ void Report(platform::Display& display, const std::string& line) {
   display.reportError(line);
 }
 
+// tabellon import ... and tabellon export ...: seasons in and out, with no display.
+int RunInterchange(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  try {
+    const interchange::CommandResult result = interchange::RunInterchangeCommand(arguments);
+    std::cout << result.output << std::flush;
+    for (const std::string& line : result.errors) std::cerr << line << "\n";
+    if (!std::cout) {
+      std::cerr << "tabellon: standard output: write error\n";
+      return platform::kDiskWriteError;
+    }
+    return result.status;
+  } catch (const platform::RunTimeError& error) {
+    std::cerr << error.what() << "\n";
+    return error.code();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && interchange::IsInterchangeCommand(argv[1])) return RunInterchange(argc, argv);
   CommandLine line;
   bool done = false;
   if (!Parse(argc, argv, line, done)) return 2;
@@ -101,7 +124,19 @@ int main(int argc, char** argv) {
   // before it shows anything, so that two can never overwrite each other's saves.
   const platform::FolderLockOutcome lock = platform::LockDataFolder();
   if (lock.state == platform::FolderLockOutcome::Busy) {
-    std::cerr << platform::FolderBusyLine(lock) << "\n";
+    const std::string refusal = platform::FolderBusyLine(lock);
+    std::cerr << refusal << "\n";
+    // A window started from a desktop menu has no visible standard error: it shows the line too.
+    if (line.display == "window") {
+      try {
+        if (std::unique_ptr<platform::Display> window = platform::CreateDisplay(line.display, line.options)) {
+          window->shutdown();
+          window->reportError(refusal);
+        }
+      } catch (const std::exception&) {
+        // No window to be had: the line on standard error is all there is.
+      }
+    }
     return kFolderBusyStatus;
   }
 

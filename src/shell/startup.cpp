@@ -172,6 +172,12 @@ void RunStartup() {
   c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
   c.SeasonCode = c.SeasonBySerie[c.SerieIndex];
   store::LoadStandings();
+  // Both files of each season found must be there: the standings file alone is half a championship.
+  for (int s = 1; s <= 2; ++s) {
+    c.SerieLetter = store::SerieLetterOf(s);
+    store::RequireFixturesFile(c.SeasonBySerie[s], "DiscoverSeasons");
+  }
+  c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "store/season_rules.h"
 
 #include <climits>
+
 #include "store/championship.h"
 #include "store/season_code.h"
 

@@ -60,6 +60,20 @@ bool SeasonFound(const std::string& seasonCode, const std::string& place) {
                                                 (fixturesThere ? fixtures : standings) + " to start the season anew)");
 }
 
+void RequireFixturesFile(const std::string& seasonCode, const std::string& place) {
+  const std::string standings = "CLAS" + seasonCode + "." + c.SerieLetter;
+  const std::string fixtures = "GARE" + seasonCode + "." + c.SerieLetter;
+  if (platform::RecordFileExists(fixtures)) return;
+  // fidelity: a season whose fixtures file is gone beside its standings file ends the
+  // start-up by the file's name, before any screen could work on half a championship.
+  const platform::NameHolds at = platform::WhatIsAt(fixtures);
+  const bool missing = at == platform::NameHolds::Nothing || at == platform::NameHolds::Link;
+  throw platform::RunTimeError(missing ? platform::kFileNotFound : platform::kAccessDenied, place,
+                               fixtures + ": " + (missing ? "missing" : "not a readable data file") + " beside " +
+                                   standings + "; no file was changed (put the fixtures file back, or remove " +
+                                   standings + " to start the season anew)");
+}
+
 void LoadStandings() {
   const std::string place = "LoadStandings";
   platform::RecordFile file(StandingsFileName(), kStandingRecordSize, place);

@@ -16,6 +16,9 @@ bool StandingsFileExists(const std::string& argument);
 // standings file's name: a folder, a FIFO, a link to nothing), a run-time error names
 // the standings file; nothing is touched.
 bool SeasonFound(const std::string& seasonCode, const std::string& place);
+// Ends with a run-time error naming the fixtures file of season seasonCode of division
+// SerieLetter when it is not there beside its standings file; nothing is touched.
+void RequireFixturesFile(const std::string& seasonCode, const std::string& place);
 // Reads the standings file of SeasonCode and SerieLetter into Teams and recomputes
 // SeasonLabel, TeamNames, TeamCount, MatchesPerDay and MaxPlayed.
 void LoadStandings();

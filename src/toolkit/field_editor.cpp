@@ -133,9 +133,9 @@ std::string FittingList(std::vector<std::string> fitting) {
   return list;
 }
 
-// Tab in the match field: the typed beginning is completed as far as the free
-// clubs agree, each letter as if typed, and no further than a character the
-// field would refuse from the keyboard; nothing fits, nothing changes.
+// fidelity: Tab, which no field took, completes a club in the match field: the
+// typed beginning as far as the free clubs agree, each letter as if typed, and no
+// further than a character the field would refuse from the keyboard.
 void OnTab(Field& f) {
   if (f.mode != FieldMode::Match) return;
   const ClubCompletion completion = CompleteClub(f.buffer, Host().Clubs(), Host().PlacedClubs());
@@ -253,6 +253,7 @@ std::string FieldEditor(int column, int row, FieldMode mode) {
     }
     BlankRun(f.column + f.count, f.row, 1);
     if (Acceptable(f)) break;
+    // fidelity: the refused entry is wiped as before; the hint line says why.
     ExplainRefusal(RefusalReason(f));
     if (mode == FieldMode::Season) Tone(kLowTone);
   }

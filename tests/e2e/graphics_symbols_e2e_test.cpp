@@ -33,8 +33,8 @@ struct Club {
   char letter;
   const char* points;
 };
-constexpr Club kClubs[] = {{"MILAN", 'i', "70"},   {"LAZIO", 'h', "69"}, {"FIORENTINA", 'e', "56"},
-                           {"PARMA", 'j', "55"},   {"UDINESE", 'p', "54"}, {"ROMA", 'm', "54"},
+constexpr Club kClubs[] = {{"MILAN", 'i', "70"},    {"LAZIO", 'h', "69"},   {"FIORENTINA", 'e', "56"},
+                           {"PARMA", 'j', "55"},    {"UDINESE", 'p', "54"}, {"ROMA", 'm', "54"},
                            {"JUVENTUS", 'g', "54"}, {"INTER", 'f', "46"}};
 
 // The keys from the title screen to the points graph: Serie A, menu 4, eight clubs, points.
@@ -89,7 +89,9 @@ Shown Capture(const PtyTerminal& term) {
 }
 
 bool IsTextCharacter(char32_t c) { return c > U' ' && c < 0x7F; }
-bool IsAlphanumeric(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+bool IsAlphanumeric(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
 
 // Reads until the program has written nothing for a while.
 void Settle(PtyTerminal& term, int quietMs = 700) {
@@ -137,16 +139,21 @@ struct DrawnText {
 int CountReadable(const Shown& shown, const std::vector<DrawnText>& texts, std::string& missing) {
   int readable = 0;
   for (const DrawnText& t : texts) {
-    if (ReadsAsText(shown, t.text, t.x, t.y, t.width, t.height)) ++readable;
-    else missing += " \"" + t.text + "\"";
+    if (ReadsAsText(shown, t.text, t.x, t.y, t.width, t.height))
+      ++readable;
+    else
+      missing += " \"" + t.text + "\"";
   }
   return readable;
 }
 
 // The texts of the title screen, with the boxes the layout gives them.
 std::vector<DrawnText> TitleTexts() {
-  return {{"TABELLON", 110, 80, 380, 70}, {"SERIE A", 100, 370, 80, 20}, {"SERIE B", 465, 370, 80, 20},
-          {"1", 130, 340, 20, 20},        {"2", 490, 340, 20, 20}};
+  return {{"TABELLON", 110, 80, 380, 70},
+          {"SERIE A", 100, 370, 80, 20},
+          {"SERIE B", 465, 370, 80, 20},
+          {"1", 130, 340, 20, 20},
+          {"2", 490, 340, 20, 20}};
 }
 
 // The graph's title, its legend and the numbers of its two axes.
@@ -160,6 +167,33 @@ std::vector<DrawnText> GraphTitleAndLegend() {
   }
   return texts;
 }
+// The help window over the graph, its lines as the help of the graphs gives them.
+std::vector<DrawnText> GraphHelpLines() {
+  const char* lines[] = {"Lungo l' asse  verticale sono rap-",
+                         "presentati i punti o i goals fatti",
+                         "oppure subiti, mentre lungo l' as-",
+                         "se orizzontale sono rappresentati",
+                         "i turni di campionato.",
+                         "Quando vengono rappresentati i pun-",
+                         "ti in classifica si ha che:",
+                         "indica una vittoria perche`",
+                         "l'incremento verticale e` 3",
+                         "indica un pareggio perche`",
+                         "l'incremento verticale e` 1",
+                         "indica una sconfitta perche`",
+                         "l'incremento verticale e` 0",
+                         "Se si rappresentano i goal ogni in-",
+                         "cremento verticale e` un goal fatto",
+                         "o subito."};
+  std::vector<DrawnText> texts;
+  for (int k = 1; k <= 16; ++k) {
+    const int y = k <= 7 ? 12 * k + 167 : k <= 13 ? 13 * k + 162 : 12 * k + 177;
+    texts.push_back({lines[k - 1], 175, y, 290, 8});
+  }
+  texts.push_back({"ESC per uscire", 345, 372, 112, 8});
+  return texts;
+}
+
 std::vector<DrawnText> MatchdayNumbers() {
   std::vector<DrawnText> texts;
   int x = 15;
@@ -337,10 +371,11 @@ TEST(GraphicsOnSymbols, PointsGraphOfEightClubsShowsItsTextsAndEveryClubsLine) {
     std::printf("[figures] %s cells crossed by three lines or more: %d\n", SizeName(size).c_str(), crowded);
     for (int t = 1; t <= 8; ++t) {
       const Coverage c = LineCoverage(lines, shown, t);
-      std::printf("[figures] %s line of %s (colour %d): %d of %d cells show it (%.1f%%); of the cells with one or two "
-                  "lines %d of %d (%.1f%%); %d under text\n",
-                  SizeName(size).c_str(), kClubs[t - 1].name, t + 1, c.shown, c.crossed, c.percent(), c.roomyShown,
-                  c.roomy, c.roomyPercent(), c.underText);
+      std::printf(
+          "[figures] %s line of %s (colour %d): %d of %d cells show it (%.1f%%); of the cells with one or two "
+          "lines %d of %d (%.1f%%); %d under text\n",
+          SizeName(size).c_str(), kClubs[t - 1].name, t + 1, c.shown, c.crossed, c.percent(), c.roomyShown, c.roomy,
+          c.roomyPercent(), c.underText);
       EXPECT_GE(c.roomyPercent(), 90.0) << kClubs[t - 1].name;
       EXPECT_GE(c.percent(), size.cols >= 160 ? 90.0 : 70.0) << kClubs[t - 1].name;
     }
@@ -348,7 +383,16 @@ TEST(GraphicsOnSymbols, PointsGraphOfEightClubsShowsItsTextsAndEveryClubsLine) {
     // The help window and back: the graph comes back as it was, for no more bytes than it took first.
     term.type("\033OP");
     Settle(term);
-    EXPECT_NE(term.screen().find("ESC per uscire"), std::string::npos) << term.screen();
+    // Sixteen lines 12 or 13 pixels apart: on 80 x 25 (rows of 19.2 pixels) not all find a row.
+    const std::vector<DrawnText> help = GraphHelpLines();
+    std::string helpMissing;
+    const int helpRead = CountReadable(Capture(term), help, helpMissing);
+    std::printf("[figures] %s help window over the graph: %d of %zu lines read as text\n", SizeName(size).c_str(),
+                helpRead, help.size());
+    EXPECT_TRUE(ReadsAsText(Capture(term), "ESC per uscire", 345, 372, 112, 8)) << term.screen();
+    if (size.cols >= 160) {
+      EXPECT_EQ(helpRead, static_cast<int>(help.size())) << "not read:" << helpMissing << "\n" << term.screen();
+    }
     const std::size_t beforeEscape = term.received().size();
     term.type("\033");
     Settle(term);

@@ -14,6 +14,10 @@ struct VTermScreen;
 
 namespace testing_support {
 
+// How long a wait lasts before it counts as a hang: generous, since the sanitized
+// program shares the machine with the whole test suite running in parallel.
+inline constexpr int kPatienceMs = 30000;
+
 class PtyTerminal {
  public:
   // Starts the program in folder cwd with the given arguments and environment (NAME=value).
@@ -25,10 +29,10 @@ class PtyTerminal {
 
   void type(const std::string& bytes);
   // Feeds the program's output to the emulator until done() or the deadline; false when the deadline passed.
-  bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-  bool waitForText(const std::string& text, int timeoutMs = 10000);
+  bool waitUntil(const std::function<bool()>& done, int timeoutMs = kPatienceMs);
+  bool waitForText(const std::string& text, int timeoutMs = kPatienceMs);
   // Waits for the program to end; false when it did not.
-  bool waitForExit(int timeoutMs = 10000);
+  bool waitForExit(int timeoutMs = kPatienceMs);
   void resize(int rows, int cols);
 
   // The emulated screen as lines of UTF-8, each ending with a newline.

@@ -40,6 +40,16 @@ struct TwinFolders {
     WriteFileBytes(terminal.file(name), bytes);
     WriteFileBytes(headless.file(name), bytes);
   }
+  // A standings file CLASyyyy.X and, beside it, the empty calendar GAREyyyy.X of its clubs.
+  void writeChampionship(const std::string& standingsName, const std::string& standingsBytes) {
+    write(standingsName, standingsBytes);
+    const std::size_t clubs = standingsBytes.size() / store::kStandingRecordSize;
+    const store::FixtureBytes placeholder =
+        store::EncodeFixture(store::FixtureRecord{store::kNoDataMatchText, store::kNotPlayed});
+    std::string calendar;
+    for (std::size_t k = 0; k < clubs * (clubs - 1); ++k) calendar.append(placeholder.begin(), placeholder.end());
+    write("GARE" + standingsName.substr(4), calendar);
+  }
 };
 
 std::string StandingsFile(const std::vector<std::string>& names) {
@@ -209,7 +219,7 @@ TEST(TerminalEndToEnd, WaitingForAKeyAtTheMenuUsesNoCpu) {
 
 TEST(TerminalEndToEnd, ControlBytesInTeamNamesShowAsTheirGlyphsAndNeverReachTheTerminal) {
   TwinFolders folders;
-  folders.write(StandingsFileName(),
+  folders.writeChampionship(StandingsFileName(),
                 StandingsFile({"JUVENTUS", "\x1b[2J", "\x1b]0;PWN\x07", "BELL\x07\x07", "CSI\x9b" "1m", "NUL\x00X",
                                "\x7f\x01\x1f", "MILAN", "INTER", "ROMA", "LAZIO", "NAPOLI", "PARMA", "UDINESE",
                                "BOLOGNA", "BARI", "SAMPDORIA", "VICENZA"}));
@@ -381,8 +391,8 @@ TEST(TerminalEndToEnd, ChangingAFewCellsSendsOnlyThoseCells) {
   const std::vector<std::string> names = {"JUVENTUS", "MILAN",    "INTER",   "ROMA",    "LAZIO",  "NAPOLI",
                                           "PARMA",    "UDINESE",  "BOLOGNA", "BARI",    "EMPOLI", "VICENZA",
                                           "PIACENZA", "SAMPDORIA", "VENEZIA", "SALERNO", "CAGLIARI", "PERUGIA"};
-  folders.write(StandingsFileName(), StandingsFile(names));
-  folders.write("CLAS" + SeasonCodeOf(ThisYear() - 1) + ".A", StandingsFile(names));
+  folders.writeChampionship(StandingsFileName(), StandingsFile(names));
+  folders.writeChampionship("CLAS" + SeasonCodeOf(ThisYear() - 1) + ".A", StandingsFile(names));
   // Left goes back one season: only the digits of the season on row 8 change.
   const std::string expected = HeadlessScreen(folders.headless.path(), "\"1\" LEFT");
 

@@ -255,3 +255,15 @@ TEST(NewChampionshipScreen, EscapeKeepsTheClubCountInUse) {
   EXPECT_EQ(championship.TeamCount, 18);
   EXPECT_EQ(championship.MatchesPerDay, 9);
 }
+
+// Serie A of 2004/05 has twenty clubs: its names fill rows 10 to 19 and the
+// confirmation stands on rows 23 to 25, as in Serie B.
+TEST(NewChampionshipScreen, SerieAOfTwentyClubsConfirmsBelowTwentyNames) {
+  ScratchDir dir;
+  const std::vector<std::string> clubs = {"MILAN",   "INTER",    "JUVENTUS", "ROMA",    "LAZIO",     "PARMA",  "UDINESE",
+                                          "PALERMO", "SAMPDORIA", "CHIEVO",  "LECCE",   "CAGLIARI",  "REGGINA", "MESSINA",
+                                          "SIENA",   "LIVORNO",  "FIORENTINA", "BOLOGNA", "BRESCIA", "ATALANTA"};
+  const auto run = RunHeadless("\"1\" \"9\" \"2004-2005\" ENTER" + Typed(clubs), dir.path(), kClockOf2026);
+  EXPECT_SCREEN("new_championship_confirm_serie_a_of_twenty", run.screen);
+  EXPECT_EQ(championship.CurrentTeam, 20);
+}

@@ -9,12 +9,14 @@
 
 #include "shell/screen_context.h"
 #include "store/records.h"
+#include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
 #include "conversions/conversions.h"
 
 namespace {
 
+using testing_support::MakeChampionship;
 using testing_support::ReadFileBytes;
 using testing_support::RunHeadless;
 using testing_support::ScratchDir;
@@ -80,6 +82,9 @@ std::string Cells(const std::string& screen, int row, int first, int last) {
 class PenaltiesScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The calendars beside the standings, as a real folder holds them.
+    MakeChampionship(dir_.path(), "9899", 'A');
+    MakeChampionship(dir_.path(), "9899", 'B');
     WriteStandings("A", Table(kSerieA, {{3, 1}, {12, 10}}));
     WriteStandings("B", Table(kSerieB, {{20, 2}}));
   }
@@ -134,6 +139,7 @@ TEST_F(PenaltiesScreenTest, PointsMoveByTheDifferenceOfThePenalty) {
     keys += " \"N\" \"13\" ENTER " + step.keys + " ENTER";
     ScratchDir dir;
     WriteFileBytes(dir.file("CLAS9899.A"), ReadFileBytes(standingsA()));
+    WriteFileBytes(dir.file("GARE9899.A"), ReadFileBytes(dir_.file("GARE9899.A")));
     const auto shown = RunHeadless(keys, dir.path());
     EXPECT_EQ(Cells(shown.screen, 14, 48, 73), "13) PERUGIA" + std::string(7, ' ') + step.figure) << keys;
     RunHeadless(keys + " \"S\"", dir.path());
@@ -169,6 +175,7 @@ TEST_F(PenaltiesScreenTest, EveryWayOutSavesWhatWasTyped) {
   for (const char* way : ways) {
     ScratchDir dir;
     WriteFileBytes(dir.file("CLAS9899.A"), ReadFileBytes(standingsA()));
+    WriteFileBytes(dir.file("GARE9899.A"), ReadFileBytes(dir_.file("GARE9899.A")));
     // The leader loses 5 points and falls behind the second club.
     const std::string keys = std::string("\"1\" \"7\" \"N\" \"1\" ENTER \"5\" ENTER ") + way;
     const auto run = RunHeadless(keys, dir.path());

@@ -18,7 +18,14 @@ TEST(ClubNames, TurnsTheDataSetsNamesIntoTheProgramsNames) {
       {"US Salernitana 1919", "SALERNITANA"}, {"FC S\xC3\xBC" "dtirol", "SUDTIROL"}, {"Lazio Roma", "LAZIO"},
       {"AC Chievo Verona", "CHIEVO"},        {"L.R. Vicenza", "VICENZA"},      {"SPAL 2013 Ferrara", "SPAL"},
       {"Juve Stabia", "JUVESTABIA"},         {"Inter", "INTER"},               {"  Hellas   Verona fc ", "VERONA"},
-      {"AC Cesena (1940-2018)", "CESENA"},   {"Feralpisal\xC3\xB2", "FERALPISALO"}};
+      {"AC Cesena (1940-2018)", "CESENA"},   {"Feralpisal\xC3\xB2", "FERALPISALO"},
+      // Names of other files of openfootball/italy since 2013/14.
+      {"Juventus Torino", "JUVENTUS"},       {"Venezia Football Club", "VENEZIA"}, {"SSC Neapel", "NAPOLI"},
+      {"AC Mailand", "MILAN"},               {"Inter Mailand", "INTER"},       {"FC Turin", "TORINO"},
+      {"CFC Genua 1893", "GENOA"},           {"AC Florenz", "FIORENTINA"},     {"Lazio Rom", "LAZIO"},
+      {"AS Rom", "ROMA"},                    {"Sampdoria Genua", "SAMPDORIA"}, {"LR Vicenza Virtus", "VICENZA"},
+      {"Virtus Entella", "ENTELLA"},         {"US Alessandria 1912", "ALESSANDRIA"},
+      {"Calcio Foggia 1920", "FOGGIA"},      {"AC Perugia Calcio", "PERUGIA"}};
   for (const auto& [fileName, programName] : cases) EXPECT_EQ(names.Find(fileName).programName, programName) << fileName;
 }
 

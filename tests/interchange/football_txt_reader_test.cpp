@@ -92,6 +92,18 @@ TEST(FootballTxtReader, HeadingsGiveDivisionSeasonAndMatchdays) {
   EXPECT_EQ(season.matches[3].matchday, 6);
 }
 
+TEST(FootballTxtReader, CommentsAtTheEndOfALineAreLeftOut) {
+  const SourceSeason season = ReadFootballTxt(
+      "# Serie A 2016/17\n1^ Giornata\n  Sassuolo    0-3  Pescara    ## strafverifiziert\n"
+      "3^ Giornata    ## postponed / nachtrag\n  Genoa       1-0 Fiorentina\n");
+  ASSERT_TRUE(season.problems.empty()) << season.problems.front().text;
+  ASSERT_EQ(season.matches.size(), 2u);
+  EXPECT_EQ(season.matches[0].away, "Pescara");
+  EXPECT_EQ(season.matches[1].matchday, 3);
+  EXPECT_EQ(season.serieLetter, "") << "a heading in a comment says nothing";
+  EXPECT_EQ(season.firstYear, 0);
+}
+
 TEST(FootballTxtReader, CupSectionsAfterTheLeagueAreLeftOut) {
   const SourceSeason season = ReadFootballTxt(
       "= Italian Serie B 2024/25\n\xE2\x96\xAA Matchday 38\n  A v B 1-0\n\xE2\x96\xAA Playoff, Round 1\n  C v D 1-0\n"

@@ -19,6 +19,11 @@ share/doc/tabellon/copyright
 share/doc/tabellon/docs/fidelity.md
 share/doc/tabellon/docs/images/graph.png
 share/doc/tabellon/docs/images/graph_help.png
+share/doc/tabellon/docs/images/season_page.png
+share/doc/tabellon/docs/images/terminal-graph-160x50.png
+share/doc/tabellon/docs/images/terminal-graph.png
+share/doc/tabellon/docs/images/terminal-title.png
+share/doc/tabellon/docs/images/title.png
 share/doc/tabellon/docs/reliability.md
 share/icons/hicolor/scalable/apps/tabellon.svg
 share/lintian/overrides/tabellon

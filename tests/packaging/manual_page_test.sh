@@ -18,7 +18,10 @@ text=$(mandoc -T ascii "$page" | sed 's/.\x08//g')
 grep -q 'tabellon import FILE' <<<"$text" || fail "the synopsis lacks the import command"
 grep -q 'tabellon export standings' <<<"$text" || fail "the synopsis lacks the export command"
 
-for option in $("$binary" --help | grep -o -E -- '--[a-z][a-z-]*' | sort -u); do
+# The options of the program and, where the build has them, of its commands.
+options=$("$binary" --help)
+if command_help=$("$binary" import --help 2>/dev/null); then options+=$'\n'$command_help; fi
+for option in $(grep -o -E -- '--[a-z][a-z-]*' <<<"$options" | sort -u); do
   grep -q -E -e "$option([^a-z-]|$)" <<<"$text" || fail "the option $option of --help is not in the page"
 done
 for setting in $(grep -rhoE 'Setting\("[A-Z_]+"\)' "$source_dir/src" | sed -E 's/Setting\("([A-Z_]+)"\)/\1/' | sort -u); do

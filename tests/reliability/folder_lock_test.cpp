@@ -22,6 +22,14 @@ namespace {
 
 constexpr int kRefusedStatus = 75;
 
+// The lock taken in this process is given up at the end of the test, whatever happens.
+struct LockGivenUpAtEnd {
+  ~LockGivenUpAtEnd() {
+    platform::ReleaseDataFolder();
+    platform::SetDataDirectory(".");
+  }
+};
+
 // Matchday 13 of Serie A 1998/99 typed and left at its confirmation.
 std::string ResultsUpToConfirmation() {
   std::string keys = "\"1\" \"3\" \"13\" ENTER";
@@ -124,6 +132,7 @@ TEST(FolderLock, GoesWithAProgramKilledBySigkill) {
 // program's; while it is refused no save takes place, and released it is taken.
 TEST(FolderLock, RefusedItNamesTheHolderAndNoSaveTakesPlace) {
   testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
   platform::SetDataDirectory(dir.path());
   const int other = ::open(dir.file(platform::kFolderLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(other, 0);
@@ -158,12 +167,67 @@ TEST(FolderLock, RefusedItNamesTheHolderAndNoSaveTakesPlace) {
   again.write("NEW2");
   again.close();
   EXPECT_EQ(testing_support::ReadFileBytes(dir.file("CLAS9899.A")), "NEW2");
-  platform::ReleaseDataFolder();
+}
+
+// Whoever may write into the folder may take its lock: the lock file gets the folder's
+// group and others write bits, so that a second user of a shared folder is refused by the
+// lock, not kept from ever taking it.
+TEST(FolderLock, TheLockFileMayBeWrittenByWhoeverMayWriteTheFolder) {
+  const struct {
+    mode_t folder;
+    mode_t lock;
+  } cases[] = {{0755, 0644}, {0775, 0664}, {0777, 0666}, {0700, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::oct << c.folder);
+    testing_support::ScratchDir dir;
+    const LockGivenUpAtEnd givenUp;
+    ::chmod(dir.path().c_str(), c.folder);
+    platform::SetDataDirectory(dir.path());
+    ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+    struct stat info;
+    ASSERT_EQ(::stat(dir.file(platform::kFolderLockName).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.lock);
+  }
+}
+
+// A change of two files killed between its renames: the list of renames on disk, the
+// first one made, the second temporary file still there. Taking the lock completes it.
+TEST(FolderLock, TakenItCompletesAChangeAKillCutShortBetweenItsRenames) {
+  testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
+  platform::SetDataDirectory(dir.path());
+  testing_support::WriteFileBytes(dir.file("GARE9899.A"), "NEWG");
+  testing_support::WriteFileBytes(dir.file("CLAS9899.A"), "OLDC");
+  testing_support::WriteFileBytes(dir.file("CLAS9899.A.tmp.31337"), "NEWC");
+  testing_support::WriteFileBytes(dir.file(".tabellon.pending"),
+                                  "GARE9899.A.tmp.31337\tGARE9899.A\nCLAS9899.A.tmp.31337\tCLAS9899.A\n");
+  // A line naming a file that is no temporary file of a save moves nothing.
+  testing_support::WriteFileBytes(dir.file("notes.txt"), "mine");
+  ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+  const FolderContents left = ReadFolder(dir.path());
+  EXPECT_EQ(left.at("CLAS9899.A"), "NEWC");
+  EXPECT_EQ(left.at("GARE9899.A"), "NEWG");
+  EXPECT_EQ(left.size(), 3u) << "the list and the temporary file are gone";
+}
+
+// A change of two files saved in full leaves no list of renames behind.
+TEST(FolderLock, AChangeOfTwoFilesLeavesNoListOfRenames) {
+  testing_support::ScratchDir dir;
+  platform::SetDataDirectory(dir.path());
+  platform::RecordFile first("CLAS9899.A", 4, "test"), second("GARE9899.A", 4, "test");
+  first.create();
+  second.create();
+  first.write("NEW1");
+  second.write("NEW2");
+  platform::CloseTogether({&first, &second});
+  EXPECT_EQ(ReadFolder(dir.path()).size(), 2u);
+  platform::SetDataDirectory(".");
 }
 
 // Taken, the lock removes what saves killed on the way left, and nothing else.
 TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
   testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
   platform::SetDataDirectory(dir.path());
   for (const char* name : {"CLAS9899.A.tmp", "GARE9899.A.tmp.12345", "CLAS9899.A.bak.tmp.7", "CLAS9899.A",
                            "notes.tmp", "GARE9899.A.tmp.x"}) {
@@ -171,7 +235,6 @@ TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
   }
   ::mkdir(dir.file("CLAS9899.B.tmp").c_str(), 0755);
   ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
-  platform::ReleaseDataFolder();
   FolderContents left = ReadFolder(dir.path());
   std::vector<std::string> names;
   for (const auto& [name, bytes] : left) names.push_back(name);

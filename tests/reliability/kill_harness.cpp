@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/folder_lock.h"
 #include "platform/record_file.h"
 #include "reliability/championship_invariants.h"
 #include "reliability/season_data.h"
@@ -207,6 +208,11 @@ bool PairsDisagree(const FolderContents& data) {
   return false;
 }
 
+// A temporary file, or the list of renames of a change, that only a kill leaves behind.
+bool IsLeftByAKill(const std::string& name) {
+  return platform::IsTemporaryFileName(name) || name == ".tabellon.pending";
+}
+
 std::optional<std::string> Find(const FolderContents& contents, const std::string& name) {
   const auto found = contents.find(name);
   if (found == contents.end()) return std::nullopt;
@@ -282,7 +288,7 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
     FolderContents data;
     for (const std::string& name : names) {
       const std::optional<std::string> was = Find(before, name), will = Find(after, name), is = Find(now, name);
-      if (platform::IsTemporaryFileName(name)) {
+      if (IsLeftByAKill(name)) {
         temporary |= is.has_value();
         continue;
       }
@@ -303,7 +309,31 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
     }
     for (const std::string& fault : StoreFaults(dir.path(), data)) tally.faults.push_back(where + fault);
     tally.pairsDisagreeing += PairsDisagree(data);
+
+    // The next start takes the folder's lock: it completes a change cut short between its
+    // renames and removes what the kill left. Then the step is done or not done as a whole.
+    platform::SetDataDirectory(dir.path());
+    platform::LockDataFolder();
+    platform::ReleaseDataFolder();
+    const FolderContents next = ReadFolder(dir.path());
+    std::set<std::string> nextNames = names;
+    for (const auto& [name, bytes] : next) nextNames.insert(name);
+    FolderContents nextData;
+    for (const std::string& name : nextNames) {
+      const std::optional<std::string> was = Find(before, name), will = Find(after, name), is = Find(next, name);
+      if (IsLeftByAKill(name)) {
+        if (is) tally.faults.push_back(where + name + " is still there after the next start");
+        continue;
+      }
+      if (is) nextData[name] = *is;
+      if (is != was && is != will) tally.faults.push_back(where + name + " is neither as before nor as after the step after the next start");
+    }
+    if (!(nextData == data)) ++tally.completedAtNextStart;
+    for (const std::string& fault : ChampionshipFaults(nextData, true)) {
+      tally.faults.push_back(where + "after the next start: " + fault);
+    }
   }
+  platform::SetDataDirectory(".");
   return tally;
 }
 
@@ -314,7 +344,8 @@ std::string Describe(const KillTally& tally) {
                      " some before and some after; " + std::to_string(tally.temporariesLeft) +
                      " left a temporary file; " + std::to_string(tally.pairsDisagreeing) +
                      " left standings that disagree with the results; " +
-                     std::to_string(tally.orphanFixtures) + " left a new fixtures file without its standings file; " + std::to_string(tally.notKilled) +
+                     std::to_string(tally.orphanFixtures) + " left a new fixtures file without its standings file; " +
+                     std::to_string(tally.completedAtNextStart) + " were completed by the next start; " + std::to_string(tally.notKilled) +
                      " kill points fell after the end; " + std::to_string(tally.faults.size()) + " faults. Killed at:";
   for (const auto& [name, count] : tally.killedAt) text += " " + name + " " + std::to_string(count) + ",";
   if (text.back() == ',') text.pop_back();

@@ -40,6 +40,7 @@ struct KillTally {
   int temporariesLeft = 0;       // killed runs that left a temporary file beside a data file
   int pairsDisagreeing = 0;      // killed runs after which a standings file disagrees with its results
   int orphanFixtures = 0;        // killed runs that left a fixtures file whose standings file is not there yet
+  int completedAtNextStart = 0;  // killed runs whose change the next start completed (a kill between its renames)
   std::map<std::string, int> killedAt;  // the system call at whose stop the kill came, by name
   std::vector<std::string> faults;
 };
@@ -60,8 +61,8 @@ namespace reliability {
 // Two programs started together on one data folder, each with a step on the same
 // championship and its confirming "S", one of them perhaps killed with SIGKILL after a
 // delay drawn over the time the two need unkilled. After each run every championship
-// must read and keep its invariants; the standings must be the table the results give
-// (where no kill came between the two renames of a step); a program that ended with
+// must read and keep its invariants, and, as the next start finds it, the standings must
+// be the table the results give; a program that ended with
 // status 0 must find its step in the files; any other must have been told why (the
 // refusal line, status 75) or have been the one killed.
 struct PairStep {
@@ -77,7 +78,7 @@ struct PairTally {
   int oneRefused = 0;      // one program held the folder, the other was refused
   int killed = 0;          // runs in which one program was killed
   int killedHolder = 0;    // ... the one that held the folder
-  int pairsDisagreeing = 0;  // killed runs after which the standings disagree with the results
+  int pairsDisagreeing = 0;  // runs after which the standings disagree with the results (each a fault)
   std::vector<std::string> faults;
 };
 

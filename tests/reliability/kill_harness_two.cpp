@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/folder_lock.h"
 #include "platform/record_file.h"
 #include "reliability/kill_harness.h"
 #include "reliability/live_program.h"
@@ -136,6 +137,10 @@ PairTally KillDuringPair(const std::pair<PairStep, PairStep>& pair, int runs, st
     const std::string where = name + ", run " + std::to_string(r + 1) + " (" + steps[first].name + " started first, " +
                               (victim < 0 ? std::string("no kill") : steps[victim].name + " killed after " + std::to_string(delayUs) + " us") + "): ";
 
+    // As the next start finds it: a change a kill cut short between its renames completed.
+    platform::SetDataDirectory(dir.path());
+    platform::LockDataFolder();
+    platform::ReleaseDataFolder();
     const FolderContents now = ReadFolder(dir.path());
     bool anyKilled = false, anyRefused = false;
     int completed = 0;
@@ -172,12 +177,17 @@ PairTally KillDuringPair(const std::pair<PairStep, PairStep>& pair, int runs, st
     for (const std::string& fault : StoreReadFaults(dir.path(), now)) tally.faults.push_back(where + fault);
     const std::vector<std::string> disagreeing = AgreementFaults(now.at("CLAS9899.A"), now.at("GARE9899.A"));
     if (!disagreeing.empty()) {
-      // Only a kill between the two renames of a step leaves new results beside the old table.
-      if (anyKilled) ++tally.pairsDisagreeing;
-      else tally.faults.push_back(where + "the standings disagree with the results: " + Joined(disagreeing));
+      ++tally.pairsDisagreeing;
+      tally.faults.push_back(where + "the standings disagree with the results: " + Joined(disagreeing));
+    }
+    for (const auto& [file, bytes] : now) {
+      if (platform::IsTemporaryFileName(file) || file == ".tabellon.pending") {
+        tally.faults.push_back(where + file + " is still there after the next start");
+      }
     }
     if (FolderLockHeld(dir.path())) tally.faults.push_back(where + "the folder is still locked after both ended");
   }
+  platform::SetDataDirectory(".");
   return tally;
 }
 

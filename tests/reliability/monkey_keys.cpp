@@ -31,11 +31,12 @@ std::string MonkeyScript(std::mt19937& random, int tokens, const std::vector<std
 
   enum Token {
     MenuDigit, Number, Enter, Esc, Backspace, Help, Arrow, Answer, Score, Postponed, ClubName, Pairing,
-    Letter, Printable, AnyByte, Season, WholeResults, WholeCorrection, WholePenalty, WholeCalendar, kTokens
+    Letter, Printable, AnyByte, Season, WholeResults, WholeCorrection, WholePenalty, WholeCalendar, Completion,
+    kTokens
   };
   // Weights, in the order of Token. The last ones type a whole step at once, which the
   // keys around them then disturb.
-  constexpr std::array<int, kTokens> kWeights = {20, 10, 10, 2, 3, 3, 6, 8, 7, 1, 4, 6, 3, 1, 1, 1, 1, 1, 1, 1};
+  constexpr std::array<int, kTokens> kWeights = {20, 10, 10, 2, 3, 3, 6, 8, 7, 1, 4, 6, 3, 1, 1, 1, 1, 1, 1, 1, 3};
   std::discrete_distribution<int> kind(kWeights.begin(), kWeights.end());
 
   std::string script = pick(2) ? "\"1\"" : "\"2\"";
@@ -55,6 +56,8 @@ std::string MonkeyScript(std::mt19937& random, int tokens, const std::vector<std
       case ClubName: script += Quoted(club()) + " ENTER"; break;
       case Pairing: script += Quoted(club() + "-" + club()) + (pick(5) ? " ENTER" : ""); break;
       case Letter: script += Quoted(std::string(1, static_cast<char>('A' + pick(26)))); break;
+      // The beginning of a club and Tab, sometimes with the separator after it.
+      case Completion: script += Quoted(club().substr(0, 1 + pick(3))) + " TAB" + (pick(2) ? " \"-\"" : ""); break;
       case Printable: script += "BYTE:" + std::to_string(32 + pick(224)); break;
       case AnyByte: script += "BYTE:" + std::to_string(pick(256)); break;
       case WholeResults:

@@ -59,6 +59,31 @@ TEST(StartUp, WithTheStandingsFileOfASeasonGoneEndsNamingItAndTouchesNothing) {
   }
 }
 
+// The other half of the pair gone: a standings file alone is half a championship, and the
+// start-up names the fixtures file, for the division chosen and for the other one alike.
+TEST(StartUp, WithTheFixturesFileOfASeasonGoneEndsNamingItAndTouchesNothing) {
+  const struct {
+    const char* gone;
+    const char* what;
+  } cases[] = {
+      {"GARE9899.A", "GARE9899.A: missing beside CLAS9899.A"},
+      {"GARE9899.B", "GARE9899.B: missing beside CLAS9899.B"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gone);
+    testing_support::ScratchDir dir;
+    WriteSeason(dir.path(), {"9899", 'A', 5, 3, {}});
+    WriteSeason(dir.path(), {"9899", 'B', 5, 3, {}});
+    std::filesystem::remove(dir.file(c.gone));
+    const FolderContents before = ReadFolder(dir.path());
+    const ProgramEnd end = RunProgramWithKeys(platform::ParseKeyScript("\"1\""), dir.path());
+    EXPECT_EQ(end.kind, ProgramEnd::RunTimeError) << Describe(end);
+    EXPECT_EQ(end.status, 2);
+    EXPECT_NE(end.text.find("at DiscoverSeasons: " + std::string(c.what)), std::string::npos) << end.text;
+    EXPECT_TRUE(ReadFolder(dir.path()) == before) << "a file was changed";
+  }
+}
+
 // Menu 9 over an existing season whose older backup pair cannot be replaced whole (a
 // folder at GARE9899.A.bak): the new championship is refused with the name of what is in
 // the way, and the older CLAS9899.A.bak, the season's files and everything else stay.
@@ -74,6 +99,23 @@ TEST(NewChampionship, WhenTheBackupPairCannotBeKeptWholeChangesNothing) {
   EXPECT_EQ(end.status, 5);
   EXPECT_NE(end.text.find("GARE9899.A.bak: create: it is a folder"), std::string::npos) << end.text;
   EXPECT_TRUE(ReadFolder(dir.path()) == before) << "a file was changed";
+}
+
+// Menu 9 over a season whose standings file is gone (1997/98, not the latest, so the
+// start-up goes on) keeps the fixtures file it replaces, results and all, and no older
+// standings copy stays beside it as if it belonged to it.
+TEST(NewChampionship, OverHalfAPairKeepsTheFixturesFileItReplaces) {
+  testing_support::ScratchDir dir;
+  WriteStandardFolder(dir.path());
+  const std::string results = testing_support::ReadFileBytes(dir.file("GARE9798.A"));
+  std::filesystem::remove(dir.file("CLAS9798.A"));
+  testing_support::WriteFileBytes(dir.file("CLAS9798.A.bak"), testing_support::ReadFileBytes(dir.file("CLAS9899.A")));
+  const ProgramEnd end = RunProgramWithKeys(
+      platform::ParseKeyScript("\"1\" \"9\" \"1997-1998\" ENTER" + TypedClubs('A') + " \"S\""), dir.path());
+  EXPECT_EQ(end.kind, ProgramEnd::KeysRanOut) << Describe(end);
+  EXPECT_EQ(testing_support::ReadFileBytes(dir.file("GARE9798.A.bak")), results);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("CLAS9798.A.bak")));
+  EXPECT_EQ(Joined(ChampionshipFaults(ReadFolder(dir.path()), false)), "");
 }
 
 // A folder left at the temporary name every save used to take no longer stops a save.

@@ -460,20 +460,23 @@ TEST(GraphSeason, ARealSeasonEndsAtTheClubsKnownTotals) {
     const char* milan;
     int milanEnd;
   } cases[] = {{"1", "69", "70", 70}, {"2", "65", "59", 59}, {"3", "31", "34", 34}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("graph ") + c.kind);
-    // LAZIO (H) in green, MILAN (I) in cyan.
-    const RunResult run =
-        RunHeadless(std::string("\"1\" \"4\" \"2\" ENTER \"h\" \"i\" \"") + c.kind + "\"", dir.path(), "1999-06-15");
-    ASSERT_EQ(run.mode, platform::DisplayMode::Graphics);
-    const Framebuffer& pixels = platform::Screen().pixels;
-    EXPECT_TRUE(ShowsText(pixels, kGreen, GraphicsFont::TriplexScript, 24, 65, "LAZIO"));
-    EXPECT_TRUE(ShowsText(pixels, kGreen, GraphicsFont::TriplexScript, 150, 65, c.lazio));
-    EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 24, 85, "MILAN"));
-    EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 150, 85, c.milan));
-    const auto [x, y] = PointAfter(34, c.milanEnd);
-    EXPECT_EQ(pixels.pixel(x, y), kCyan) << At(x, y);
-    EXPECT_EQ(InkOf(pixels, kCyan, x + 1, 0, 639, 479).count, 0) << "the line ends at matchday 34";
+  // In its own season and in 2026, when 98/99 is read through the century window: the same.
+  for (const char* clock : {"1999-06-15", "2026-10-15"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("graph ") + c.kind + " on " + clock);
+      // LAZIO (H) in green, MILAN (I) in cyan.
+      const RunResult run =
+          RunHeadless(std::string("\"1\" \"4\" \"2\" ENTER \"h\" \"i\" \"") + c.kind + "\"", dir.path(), clock);
+      ASSERT_EQ(run.mode, platform::DisplayMode::Graphics);
+      const Framebuffer& pixels = platform::Screen().pixels;
+      EXPECT_TRUE(ShowsText(pixels, kGreen, GraphicsFont::TriplexScript, 24, 65, "LAZIO"));
+      EXPECT_TRUE(ShowsText(pixels, kGreen, GraphicsFont::TriplexScript, 150, 65, c.lazio));
+      EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 24, 85, "MILAN"));
+      EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 150, 85, c.milan));
+      const auto [x, y] = PointAfter(34, c.milanEnd);
+      EXPECT_EQ(pixels.pixel(x, y), kCyan) << At(x, y);
+      EXPECT_EQ(InkOf(pixels, kCyan, x + 1, 0, 639, 479).count, 0) << "the line ends at matchday 34";
+    }
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +63,8 @@ TEST(HintLine, NamesTheKeysOfEachScreenAndQuestion) {
       {"calendar entry: next matchday?", "\"1\" \"5\" \"S\"" + Matchday4(),
        "S inserisci la giornata successiva   N torna al menu"},
       {"penalties", "\"1\" \"7\"", "S o ESC esce   N penalizza una squadra   F1 aiuto"},
-      {"penalties: which club", "\"1\" \"7\" \"N\"", "numero, 0 esce   " + kField},
+      {"penalties: which club", "\"1\" \"7\" \"N\"", "squadra, poi punti di penalita`   " + kField},
+      {"penalties: the points", "\"1\" \"7\" \"N\" \"3\" ENTER", "squadra, poi punti di penalita`   " + kField},
       {"new championship: season", "\"1\" \"9\"", "stagione come 2026-2027   " + kField},
       {"new championship: a club", "\"1\" \"9\" \"1999-2000\" ENTER", "nome, al piu` 11 lettere   " + kField},
   };
@@ -133,6 +137,26 @@ TEST(HintLine, EachSnapshotKeepsItsHintBesideTheGrid) {
   EXPECT_EQ(last.text, before.text);
   EXPECT_EQ(before.hint, "CASA-OSPITE   TAB completa   " + kField);
   EXPECT_EQ(last.hint, "nessuna squadra comincia con INX");
+}
+
+// The program itself with --dump: NNNN.hint beside each picture and text dump, the
+// text dumps 25 lines as ever.
+TEST(HintLine, TheDumpFolderKeepsAHintFileBesideEachSnapshot) {
+  ScratchDir data, dump;
+  MakeSerieA(data.path(), 3, 1);
+  WriteFileBytes(data.file("keys.txt"), "\"1\" \"1\"");
+  const std::string command = "cd '" + data.path() + "' && '" TABELLON_BINARY "' --display=headless --keys keys.txt --dump '" +
+                              dump.path() + "' --clock=1998-10-15T10:00:00 > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(dump.file("0001.hint")), "1 Serie A   2 Serie B   ESC esci\n");
+  EXPECT_TRUE(std::filesystem::exists(dump.file("0001.png")));
+  EXPECT_EQ(ReadFileBytes(dump.file("0002.hint")),
+            "0-9 scegli   ← → stagione   ↑ ↓ serie   ESC esce dal programma   F1 aiuto\n");
+  EXPECT_EQ(ReadFileBytes(dump.file("0003.hint")), kReports + "\n");
+  const std::string standings = ReadFileBytes(dump.file("0003.txt"));
+  EXPECT_EQ(std::count(standings.begin(), standings.end(), '\n'), 25);
+  EXPECT_EQ(standings.find("stagione"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dump.file("0004.txt")));
 }
 
 }  // namespace

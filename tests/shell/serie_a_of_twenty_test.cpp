@@ -107,3 +107,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpOverSerieAOfTwenty,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A Serie B of 22 clubs (2013/14) has no room on the screens: the start-up that reaches
+// it ends with the run-time error naming the file and its count, and changes nothing.
+TEST(TwentyTwoClubs, AStandingsFileOfMoreThanTwentyClubsIsRefusedByName) {
+  ScratchDir dir;
+  std::string bytes;
+  for (int k = 1; k <= 22; ++k) {
+    const store::StandingBytes record = store::EncodeStanding(store::StandingRecord{"CLUB" + std::to_string(k)});
+    bytes.append(record.begin(), record.end());
+  }
+  WriteFileBytes(dir.file("CLAS1314.B"), bytes);
+  MakeChampionship(dir.path(), "1314", 'A', kSerieA0506);
+  const RunResult run = RunHeadless("\"2\"", dir.path(), "2014-03-01");
+  EXPECT_EQ(run.end, RunResult::End::RunTimeError);
+  EXPECT_EQ(run.status, 100);
+  EXPECT_NE(run.errorText.find("CLAS1314.B: damaged file: the standings file holds 22 teams, more than 20"),
+            std::string::npos)
+      << run.errorText;
+  EXPECT_EQ(ReadFileBytes(dir.file("CLAS1314.B")), bytes);
+}
+
+}  // namespace

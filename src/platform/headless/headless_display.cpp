@@ -63,8 +63,8 @@ std::size_t HeadlessDisplay::keysLeft() const {
   return n;
 }
 
-// A change of the hint line alone makes a snapshot too, but writes only its .hint
-// file: the grid's dumps stay one for each change of the grid.
+// fidelity: a change of the hint line alone makes a snapshot too, but writes only
+// its .hint file: the grid's dumps stay one for each change of the grid.
 void HeadlessDisplay::takeSnapshot() {
   const bool screenChanged = screen_.revision() != snapshotRevision_;
   if (!screenChanged && screen_.hint.revision() == snapshotHintRevision_) return;

@@ -42,8 +42,10 @@ Stroke StrokeOf(const std::vector<std::pair<int, int>>& points, int width, int h
   const double n = static_cast<double>(points.size());
   const double u = uSum / n, v = vSum / n;
   // A band across the whole cell, a fifth of its height (or a third of its width) thick.
-  if (vMax - vMin <= 0.2 && uMax - uMin >= 0.7) return v < 0.3 ? Stroke::Top : v > 0.7 ? Stroke::Bottom : Stroke::Middle;
-  if (uMax - uMin <= 0.34 && vMax - vMin >= 0.7) return u < 0.3 ? Stroke::Left : u > 0.7 ? Stroke::Right : Stroke::Centre;
+  if (vMax - vMin <= 0.2 && uMax - uMin >= 0.7)
+    return v < 0.3 ? Stroke::Top : v > 0.7 ? Stroke::Bottom : Stroke::Middle;
+  if (uMax - uMin <= 0.34 && vMax - vMin >= 0.7)
+    return u < 0.3 ? Stroke::Left : u > 0.7 ? Stroke::Right : Stroke::Centre;
   if (uMax - uMin >= 0.6 && vMax - vMin >= 0.6) {
     if (rising <= 0.25) return Stroke::Rising;
     if (falling <= 0.25) return Stroke::Falling;
@@ -121,7 +123,8 @@ struct CellCensus {
   std::vector<std::pair<int, int>> others;  // (colour, pixels)
 };
 
-CellCensus TakeCensus(const Framebuffer& pixels, const CellArea& area, const PixelMask& ignored, const PixelMask& lone) {
+CellCensus TakeCensus(const Framebuffer& pixels, const CellArea& area, const PixelMask& ignored,
+                      const PixelMask& lone) {
   const auto& all = pixels.pixels();
   std::array<int, 16> count{}, shapes{};
   int total = 0;
@@ -229,17 +232,6 @@ int BackgroundOf(const Framebuffer& pixels) {
   return static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
 }
 
-}  // namespace
-
-SymbolCell ReduceCell(const Framebuffer& pixels, const CellArea& area, SymbolSet set,
-                      const std::vector<uint8_t>& ignored) {
-  const PixelMask lone = LonePixels(pixels);
-  const CellCensus census = TakeCensus(pixels, area, ignored, lone);
-  return ColourCell(pixels, area, set, ignored, lone, census, BackgroundOf(pixels), CommonestTwo(census));
-}
-
-namespace {
-
 // Where three or more colours meet in a cell only two can show. Each such cell
 // shows the two that the cells where colours meet show least so far (as a share
 // of those cells each colour is in), so that every line stays visible along its length.
@@ -281,6 +273,9 @@ std::vector<std::pair<int, int>> ShareCrowdedCells(const std::vector<CellCensus>
 
 namespace {
 
+// The height of two lines of the 80 x 25 text screen, in pixels.
+constexpr int kLargeLettering = 2 * kPixelHeight / kRows;
+
 // A text as the cells will hold it: its letters, from its first to its last that is not a blank.
 struct PlacedText {
   std::u32string letters;
@@ -294,13 +289,14 @@ char32_t LetterOf(uint8_t byte, SymbolSet set) {
 }
 
 bool IsWordText(const std::u32string& letters) {
-  return std::any_of(letters.begin(), letters.end(), [](char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); });
+  return std::any_of(letters.begin(), letters.end(),
+                     [](char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); });
 }
 
 // Finds cells for each text in the order they were drawn: in the row of the middle
-// of its ink, or the nearest free row within it (or one beside it); a text that
-// finds no free row is shortened to what fits, a word down to three letters, or
-// left out. A blank cell is kept between texts on a row.
+// of its ink, a cell or two aside, or the nearest free row within it (or one beside it); a text that
+// finds no free row is shortened to the whole words that fit (three letters at
+// least), or left out. A blank cell is kept between texts on a row.
 std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, SymbolSet set) {
   std::vector<PlacedText> placed;
   std::vector<uint8_t> taken(static_cast<std::size_t>(cols * rows), 0);
@@ -316,30 +312,50 @@ std::vector<PlacedText> PlaceTexts(const DrawnTexts& texts, int cols, int rows, 
     if (static_cast<int>(letters.size()) > cols) letters.resize(static_cast<std::size_t>(cols));
     const int length = static_cast<int>(letters.size());
 
+    // Lettering taller than two lines of the text screen (a title) is centred on its ink, a line of text starts where
+    // its ink does.
     const int middleX = (t.left + t.right + 1) / 2, middleY = (t.top + t.bottom + 1) / 2;
-    const int col = std::clamp(middleX * cols / kPixelWidth - length / 2, 0, cols - length);
+    const int start =
+        t.lineHeight > kLargeLettering ? middleX * cols / kPixelWidth - length / 2 : t.left * cols / kPixelWidth;
+    const int col = std::clamp(start, 0, cols - length);
     const int row = std::clamp(middleY * rows / kPixelHeight, 0, rows - 1);
     const int topRow = std::max(0, t.top * rows / kPixelHeight - 1);
     const int bottomRow = std::min(rows - 1, t.bottom * rows / kPixelHeight + 1);
-    auto freeRun = [&](int r) {  // how many letters fit from col on row r
+    auto freeRun = [&](int c, int r) {  // how many letters fit from column c on row r
       int n = 0;
-      while (n < length && !isTaken(col + n - 1, r) && !isTaken(col + n, r) && !isTaken(col + n + 1, r)) ++n;
+      while (n < length && !isTaken(c + n - 1, r) && !isTaken(c + n, r) && !isTaken(c + n + 1, r)) ++n;
       return n;
     };
-    int chosenRow = -1;
+    // In each row from the nearest, a cell or two aside before a row away.
+    int chosenRow = -1, chosenCol = col;
     for (int step = 0; chosenRow < 0 && (row - step >= topRow || row + step <= bottomRow); ++step) {
       for (int r : {row + step, row - step}) {
-        if (chosenRow < 0 && r >= topRow && r <= bottomRow && freeRun(r) == length) chosenRow = r;
+        if (r < topRow || r > bottomRow) continue;
+        for (int shift : {0, 1, -1, 2}) {
+          const int c = col + shift;
+          if (chosenRow < 0 && c >= 0 && c + length <= cols && freeRun(c, r) == length) {
+            chosenRow = r;
+            chosenCol = c;
+          }
+        }
       }
     }
     if (chosenRow < 0) {
-      const int fits = freeRun(row);
+      // Only whole words are kept, so that what is left cannot be read as something else.
+      std::size_t fits = static_cast<std::size_t>(freeRun(col, row));
+      if (fits < letters.size() && letters[fits] != U' ') {
+        const std::size_t blank = letters.rfind(U' ', fits);
+        fits = blank == std::u32string::npos ? 0 : blank;
+      }
+      while (fits > 0 && letters[fits - 1] == U' ') --fits;
       if (!IsWordText(letters) || fits < 3) continue;
-      letters.resize(static_cast<std::size_t>(fits));
+      letters.resize(fits);
       chosenRow = row;
     }
-    for (int i = 0; i < static_cast<int>(letters.size()); ++i) taken[static_cast<std::size_t>(chosenRow * cols + col + i)] = 1;
-    placed.push_back({letters, t.colour, col, chosenRow});
+    for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
+      taken[static_cast<std::size_t>(chosenRow * cols + chosenCol + i)] = 1;
+    }
+    placed.push_back({letters, t.colour, chosenCol, chosenRow});
   }
   return placed;
 }

@@ -34,11 +34,6 @@ struct CellArea {
 };
 CellArea AreaOfCell(int col, int row, int cols, int rows);
 
-// One cell's two colours and symbol from the pixels of its area; pixels marked in
-// ignored (one per pixel of the screen, or empty) are not counted.
-SymbolCell ReduceCell(const Framebuffer& pixels, const CellArea& area, SymbolSet set,
-                      const std::vector<uint8_t>& ignored);
-
 // The whole screen on cols x rows cells, the texts written over the symbols.
 SymbolPicture ComposeSymbols(const Framebuffer& pixels, const DrawnTexts& texts, int cols, int rows, SymbolSet set);
 

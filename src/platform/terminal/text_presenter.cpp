@@ -58,7 +58,8 @@ void TextPresenter::putGlyph(int y, int x, uint8_t byte) {
   else mvwaddchnstr(stdscr, y, x, &glyph.fallback, 1);
 }
 
-// Only on a terminal with a row to spare: at exactly 25 rows nothing is sent for it.
+// fidelity: the hint line, outside the grid, only on a terminal with a row to
+// spare: at exactly 25 rows nothing is sent for it.
 void TextPresenter::presentHint(const HintLine& hint) {
   if (getmaxy(stdscr) <= kRows) {
     hintShown_ = false;

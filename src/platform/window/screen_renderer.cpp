@@ -33,7 +33,7 @@ void RenderText(const TextScreen& text, const PsfFont& font, std::vector<uint32_
   }
 }
 
-// In the black margin under the text, halfway down it.
+// fidelity: the hint line in the black margin under the text, halfway down it.
 void RenderHint(const HintLine& hint, const PsfFont& font, std::vector<uint32_t>& pixels) {
   const std::string& text = hint.text();
   for (std::size_t x = 0; x < text.size() && x < static_cast<std::size_t>(kColumns); ++x) {

@@ -30,9 +30,11 @@ std::size_t FileCount(const std::string& dir) {
   return n;
 }
 
-// The program in folder dir with keys through a pipe or from a file, and further arguments.
+// The program in folder dir with keys through a pipe or from a file (in a folder of its
+// own), and further arguments.
 ProcessEnd RunWithKeys(const std::string& dir, const std::string& keys, bool piped, std::vector<std::string> more = {},
-               bool ordinaryUser = false) {
+                       bool ordinaryUser = false) {
+  ScratchDir scriptDir;
   ProcessRun run;
   run.workDir = dir;
   run.ordinaryUser = ordinaryUser;
@@ -41,7 +43,8 @@ ProcessEnd RunWithKeys(const std::string& dir, const std::string& keys, bool pip
     run.args.insert(run.args.end(), {"--keys", "-"});
     run.input = keys;
   } else {
-    const std::string file = dir + "/../" + std::filesystem::path(dir).filename().string() + ".keys";
+    testing_support::OpenToEveryone(scriptDir.path());
+    const std::string file = scriptDir.file("keys.txt");
     testing_support::WriteFileBytes(file, keys);
     ::chmod(file.c_str(), 0644);
     run.args.insert(run.args.end(), {"--keys", file});
@@ -125,28 +128,38 @@ TEST(HeadlessErrors, AFolderGivenAsTheKeyScriptIsAnError) {
   EXPECT_EQ(FileCount(dir.path()), 0u);
 }
 
-// A snapshot that cannot be written in the middle of a run (the file-size limit reached)
-// ends the run, through a pipe and from a file alike.
+// A snapshot that cannot be written once the run is going (the file-size limit reached,
+// a full device) ends the run, through a pipe and from a file alike.
 TEST(HeadlessErrors, ASnapshotThatCannotBeWrittenEndsTheRun) {
-  for (const bool piped : {false, true}) {
-    SCOPED_TRACE(piped ? "piped" : "file");
-    ScratchDir dir, dump;
-    ProcessRun run;
-    run.workDir = dir.path();
-    run.fileSizeLimit = 1000;  // the title screen's picture is larger
-    run.args = {"--display=headless", "--clock=1998-10-15", "--dump", dump.path(), "--keys"};
-    if (piped) {
-      run.args.push_back("-");
-      run.input = "\"1\"\n";
-    } else {
-      testing_support::WriteFileBytes(dump.file("../keys-" + std::to_string(piped)), "\"1\"\n");
-      run.args.push_back(dump.file("../keys-" + std::to_string(piped)));
+  const struct {
+    const char* name;
+    long fileSizeLimit;
+    bool linkToDevFull;  // the title's picture, 0001.png, is a link to /dev/full
+    const char* reason;
+  } cases[] = {{"file-size limit", 1000, false, "File too large"},
+               {"full device", -1, true, "No space left on device"}};
+  for (const auto& c : cases) {
+    for (const bool piped : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (piped ? ", piped" : ", file"));
+      ScratchDir dir, dump, scriptDir;
+      if (c.linkToDevFull) std::filesystem::create_symlink("/dev/full", dump.file("0001.png"));
+      ProcessRun run;
+      run.workDir = dir.path();
+      run.fileSizeLimit = c.fileSizeLimit;  // the title screen's picture is larger
+      run.args = {"--display=headless", "--clock=1998-10-15", "--dump", dump.path(), "--keys"};
+      if (piped) {
+        run.args.push_back("-");
+        run.input = "\"1\"\n";
+      } else {
+        testing_support::WriteFileBytes(scriptDir.file("keys.txt"), "\"1\"\n");
+        run.args.push_back(scriptDir.file("keys.txt"));
+      }
+      const ProcessEnd end = RunProgramProcess(run);
+      ASSERT_FALSE(end.hung);
+      EXPECT_EQ(end.status, 2);
+      EXPECT_EQ(end.err, "tabellon: cannot write the snapshot " + dump.path() + "/0001.png: " + c.reason + "\n");
+      EXPECT_EQ(FileCount(dir.path()), 0u) << "the title screen's snapshot failed before any file was created";
     }
-    const ProcessEnd end = RunProgramProcess(run);
-    ASSERT_FALSE(end.hung);
-    EXPECT_EQ(end.status, 2);
-    EXPECT_EQ(end.err, "tabellon: cannot write the snapshot " + dump.path() + "/0001.png: File too large\n");
-    EXPECT_EQ(FileCount(dir.path()), 0u) << "the title screen's snapshot failed before any file was created";
   }
 }
 

@@ -61,4 +61,20 @@ TEST(KeyScriptAppend, ABadTokenLeavesTheKeysBeforeIt) {
   }
 }
 
+// Each named key gives the byte (or the 0 and second code) the keyboard gives for it.
+TEST(KeyScriptTokens, NamedKeysGiveTheirBytes) {
+  const struct {
+    const char* token;
+    std::vector<int> bytes;
+  } cases[] = {
+      {"ESC", {27}}, {"ENTER", {13}},     {"BS", {8}},        {"TAB", {9}},       {"F1", {0, 0x3B}},
+      {"UP", {0, 0x48}}, {"DOWN", {0, 0x50}}, {"LEFT", {0, 0x4B}}, {"RIGHT", {0, 0x4D}}, {"BYTE:9", {9}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> bytes;
+    for (const platform::ScriptStep& step : platform::ParseKeyScript(c.token)) bytes.push_back(step.value);
+    EXPECT_EQ(bytes, c.bytes) << c.token;
+  }
+}
+
 }  // namespace

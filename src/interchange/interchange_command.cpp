@@ -1,0 +1,264 @@
+#include "interchange/interchange_command.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "interchange/club_names.h"
+#include "interchange/football_data_reader.h"
+#include "interchange/football_txt_reader.h"
+#include "interchange/html_page.h"
+#include "interchange/matchday_csv_reader.h"
+#include "interchange/matches_export.h"
+#include "interchange/outside_text.h"
+#include "interchange/season_builder.h"
+#include "interchange/season_folder.h"
+#include "interchange/season_json.h"
+#include "interchange/standings_export.h"
+#include "platform/folder_lock.h"
+#include "platform/outside_file.h"
+#include "platform/system_clock.h"
+#include "platform/record_file.h"
+#include "store/championship.h"
+#include "store/season_code.h"
+
+namespace interchange {
+
+namespace {
+
+constexpr int kUsageOrInputError = 2;
+// As the program itself is refused while another one holds the folder.
+constexpr int kFolderBusyStatus = 75;
+
+constexpr const char* kUsage =
+    "Usage: tabellon import FILE [--serie A|B] [--season YYYY-YYYY] [--names FILE] [--replace]\n"
+    "       tabellon export standings|matches|season [--serie A|B] [--season YYYY-YYYY]\n"
+    "                       [--format FORMAT] [--output FILE]\n"
+    "  import reads Football.TXT, a matches CSV (Matchday,Home,Away,...), a footballcsv file\n"
+    "         (Round,Date,Team 1,FT,HT,Team 2), a football-data CSV or a season JSON, and writes the\n"
+    "         championship's two files in the current folder; --replace replaces one that exists\n"
+    "         (the replaced pair is kept as .bak); --names adds club names (file name,program name)\n"
+    "  export formats: standings csv|md|txt|json, matches csv|txt|json, season json|html\n"
+    "         (default: the first); default division A, default season the latest in the folder\n";
+
+struct Options {
+  std::vector<std::string> words;  // what is not an option
+  std::string serie;
+  int firstYear = 0;
+  std::string names;
+  std::string format;
+  std::string output;
+  bool replace = false;
+};
+
+CommandResult UsageError(const std::string& text) {
+  CommandResult result;
+  result.status = kUsageOrInputError;
+  result.errors.push_back("tabellon: " + text);
+  // The first three lines of the usage: the two commands.
+  std::string usage = kUsage;
+  std::size_t end = 0;
+  for (int line = 0; line < 3 && end != std::string::npos; ++line) end = usage.find('\n', end + 1);
+  result.errors.push_back(usage.substr(0, end));
+  return result;
+}
+
+// "2024-2025" gives 2024; the two years must follow each other.
+std::optional<int> SeasonOption(const std::string& text) {
+  if (text.size() != 9 || text[4] != '-') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 7u, 8u}) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  const int first = std::stoi(text.substr(0, 4));
+  const int second = std::stoi(text.substr(5, 4));
+  if (second != first + 1) return std::nullopt;
+  return first;
+}
+
+// Returns an error text, or nothing when the options read.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& arguments, bool importing, Options& o) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    const auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= arguments.size()) return false;
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--serie") {
+      if (!value(o.serie) || (o.serie != "A" && o.serie != "B")) return "--serie takes A or B";
+    } else if (arg == "--season") {
+      if (!value(text)) return "--season takes a season such as 2024-2025";
+      const std::optional<int> year = SeasonOption(text);
+      if (!year) return "--season takes a season such as 2024-2025, not '" + Shown(text) + "'";
+      o.firstYear = *year;
+    } else if (importing && arg == "--names") {
+      if (!value(o.names)) return "--names takes a file";
+    } else if (importing && arg == "--replace") {
+      o.replace = true;
+    } else if (!importing && arg == "--format") {
+      if (!value(o.format)) return "--format takes a format";
+    } else if (!importing && arg == "--output") {
+      if (!value(o.output) || o.output.empty()) return "--output takes a file";
+    } else if (arg.rfind("--", 0) == 0) {
+      return "unknown option '" + Shown(arg) + "' of " + arguments[0];
+    } else {
+      o.words.push_back(arg);
+    }
+  }
+  return std::nullopt;
+}
+
+// In the order of the file: the problems of the file as a whole first.
+void AddProblems(CommandResult& result, const std::string& file, std::vector<Problem> problems) {
+  std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
+  for (const Problem& p : problems) {
+    result.errors.push_back(file + (p.line > 0 ? ":" + std::to_string(p.line) : "") + ": " + p.text);
+  }
+}
+
+int TodaysSeasonYear() {
+  platform::SystemClock clock;
+  const platform::Date today = clock.today();
+  return store::SeasonYearOfDate(today.year, today.month);
+}
+
+SourceSeason ReadAnyFormat(const std::string& bytes) {
+  if (LooksLikeJson(bytes)) return ReadSeasonJson(bytes);
+  if (LooksLikeFootballData(bytes)) return ReadFootballData(bytes);
+  if (LooksLikeMatchdayCsv(bytes)) return ReadMatchdayCsv(bytes);
+  if (LooksLikeFootballTxt(bytes)) return ReadFootballTxt(bytes);
+  SourceSeason unknown;
+  const bool empty = Trim(AsUtf8(bytes)).find_first_not_of("\r\n") == std::string::npos;
+  unknown.problems.push_back(
+      {0, empty ? "the file is empty"
+                : "not a format import reads: Football.TXT, a matches CSV, a footballcsv file, a football-data CSV "
+                  "or a season JSON"});
+  return unknown;
+}
+
+CommandResult Import(const std::vector<std::string>& arguments) {
+  Options o;
+  if (auto error = ParseOptions(arguments, true, o)) return UsageError(*error);
+  if (o.words.size() != 1) return UsageError("import takes one file");
+  const std::string& file = o.words[0];
+
+  ClubNames names;
+  CommandResult result;
+  result.status = kUsageOrInputError;
+  if (!o.names.empty()) {
+    AddProblems(result, o.names, names.AddCsv(platform::ReadOutsideFile(o.names, "import")));
+    if (!result.errors.empty()) {
+      result.errors.push_back("tabellon import: nothing was written");
+      return result;
+    }
+  }
+  const SourceSeason source = ReadAnyFormat(platform::ReadOutsideFile(file, "import"));
+  const BuiltSeason built = BuildSeason(source, names, {o.serie, o.firstYear, TodaysSeasonYear()});
+  if (!built.problems.empty()) {
+    AddProblems(result, file, built.problems);
+    result.errors.push_back("tabellon import: nothing was written");
+    return result;
+  }
+  const SeasonFiles& season = built.season;
+  const std::string title = SeasonTitle(season.serieLetter, season.firstYear);
+
+  // fidelity: import writes under the data folder's writer lock, as the program does.
+  const platform::FolderLockOutcome lock = platform::LockDataFolder();
+  if (lock.state == platform::FolderLockOutcome::Busy) {
+    result.status = kFolderBusyStatus;
+    result.errors.push_back(platform::FolderBusyLine(lock));
+    return result;
+  }
+  const bool exists = ChampionshipExists(season);
+  if (exists && !o.replace) {
+    result.errors.push_back("tabellon import: " + title + " already exists in this folder (" +
+                            StandingsFileOf(season) + ", " + FixturesFileOf(season) +
+                            "): give --replace to replace it (the replaced pair is kept as .bak)");
+    result.errors.push_back("tabellon import: nothing was written");
+    return result;
+  }
+  StoreSeasonFiles(season, exists);
+  result.status = 0;
+  result.output = title + ": " + std::to_string(season.clubCount) + " clubs, " + std::to_string(season.matchdays) +
+                  " matchdays (" + std::to_string(season.matchdaysEntered) + " with their matches), " +
+                  std::to_string(season.matchesWithScore) + " matches with a result -> " + StandingsFileOf(season) +
+                  ", " + FixturesFileOf(season) + (exists ? " (the replaced pair kept as .bak)" : "") + "\n";
+  return result;
+}
+
+std::optional<std::string> Exported(const std::string& what, const std::string& format, const SeasonFiles& season) {
+  if (what == "standings") {
+    if (format == "csv") return StandingsCsv(season);
+    if (format == "md") return StandingsMarkdown(season);
+    if (format == "txt") return StandingsText(season);
+    if (format == "json") return StandingsJsonText(season);
+  } else if (what == "matches") {
+    if (format == "csv") return MatchesCsv(season);
+    if (format == "txt") return MatchesFootballTxt(season);
+    if (format == "json") return MatchesJsonText(season);
+  } else if (what == "season") {
+    if (format == "json") return SeasonJsonText(season);
+    if (format == "html") return SeasonHtmlPage(season);
+  }
+  return std::nullopt;
+}
+
+CommandResult Export(const std::vector<std::string>& arguments) {
+  Options o;
+  if (auto error = ParseOptions(arguments, false, o)) return UsageError(*error);
+  if (o.words.size() != 1 || (o.words[0] != "standings" && o.words[0] != "matches" && o.words[0] != "season")) {
+    return UsageError("export takes standings, matches or season");
+  }
+  const std::string& what = o.words[0];
+  const std::string format = !o.format.empty() ? o.format : what == "season" ? "json" : "csv";
+  CommandResult result;
+  result.status = kUsageOrInputError;
+  const std::string serie = o.serie.empty() ? "A" : o.serie;
+  int year = o.firstYear;
+  if (year == 0) {
+    const std::vector<int> years = SeasonsInFolder(serie, TodaysSeasonYear());
+    if (years.empty()) {
+      result.errors.push_back("tabellon export: no Serie " + serie + " championship in this folder");
+      return result;
+    }
+    year = years.back();
+  }
+  SeasonFiles wanted;
+  wanted.serieLetter = serie;
+  wanted.seasonCode = store::SeasonCodeOfYear(year);
+  if (!platform::RecordFileExists(StandingsFileOf(wanted))) {
+    result.errors.push_back("tabellon export: no " + SeasonTitle(serie, year) + " in this folder (" +
+                            StandingsFileOf(wanted) + ")");
+    return result;
+  }
+  const SeasonFiles season = LoadSeasonFiles(serie, year);
+  const std::optional<std::string> text = Exported(what, format, season);
+  if (!text) return UsageError("'" + Shown(format) + "' is not a format of " + what);
+  if (o.output.empty()) {
+    result.output = *text;
+  } else {
+    platform::WriteOutsideFile(o.output, *text, "export");
+  }
+  result.status = 0;
+  return result;
+}
+
+}  // namespace
+
+bool IsInterchangeCommand(const std::string& word) { return word == "import" || word == "export"; }
+
+const char* InterchangeUsage() { return kUsage; }
+
+CommandResult RunInterchangeCommand(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || !IsInterchangeCommand(arguments[0])) return UsageError("import or export expected");
+  for (const std::string& arg : arguments) {
+    if (arg == "--help") {
+      CommandResult help;
+      help.output = kUsage;
+      return help;
+    }
+  }
+  return arguments[0] == "import" ? Import(arguments) : Export(arguments);
+}
+
+}  // namespace interchange

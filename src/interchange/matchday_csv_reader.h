@@ -1,0 +1,16 @@
+#pragma once
+// CSV files with a matchday column: the matches CSV of `tabellon export`
+// (Matchday,Home,Away,HG,AG,Result) and the footballcsv layout
+// (Round,Date,Team 1,FT,HT,Team 2).
+
+#include <string_view>
+
+#include "interchange/source_season.h"
+
+namespace interchange {
+
+// True when the first row is the header of one of the two layouts.
+bool LooksLikeMatchdayCsv(std::string_view text);
+SourceSeason ReadMatchdayCsv(std::string_view text);
+
+}  // namespace interchange

@@ -1,0 +1,85 @@
+#include "interchange/matches_export.h"
+
+#include "interchange/csv_fields.h"
+#include "interchange/standings_export.h"
+
+namespace interchange {
+
+namespace {
+
+struct Played {
+  int day;
+  std::string home, away, result;
+};
+
+// Every match of the matchdays entered, in the order of the file.
+template <typename Visit>
+void ForEachMatch(const SeasonFiles& season, Visit visit) {
+  for (int day = 1; day <= season.matchdays; ++day) {
+    if (!season.DayEntered(day)) continue;
+    for (int m = 1; m <= season.matchesPerDay; ++m) {
+      const store::FixtureRecord& record = season.Fixture(day, m);
+      Played p{day, "", "", record.Result};
+      SplitMatchText(record.MatchText, p.home, p.away);
+      p.home = ClubText(p.home);
+      p.away = ClubText(p.away);
+      p.result = ClubText(p.result);
+      visit(p);
+    }
+  }
+}
+
+}  // namespace
+
+std::string MatchesCsv(const SeasonFiles& season) {
+  std::string out = "Matchday,Home,Away,HG,AG,Result\n";
+  ForEachMatch(season, [&](const Played& p) {
+    const bool score = IsScore(p.result);
+    out += std::to_string(p.day) + "," + CsvField(p.home) + "," + CsvField(p.away) + "," +
+           (score ? p.result.substr(0, 1) : "") + "," + (score ? p.result.substr(2, 1) : "") + "," +
+           CsvField(p.result) + "\n";
+  });
+  return out;
+}
+
+std::string MatchesFootballTxt(const SeasonFiles& season) {
+  std::string out = "= Italian " + SeasonTitle(season.serieLetter, season.firstYear) + "\n";
+  int shownDay = 0;
+  ForEachMatch(season, [&](const Played& p) {
+    if (p.day != shownDay) {
+      out += "\n\xE2\x96\xAA Matchday " + std::to_string(p.day) + "\n";
+      shownDay = p.day;
+    }
+    out += "  " + p.home + " v " + p.away;
+    if (IsScore(p.result)) out += "  " + p.result;
+    else if (p.result == "N-D") out += "  [postponed]";
+    out += "\n";
+  });
+  return out;
+}
+
+JsonValue MatchesJson(const SeasonFiles& season) {
+  JsonValue matches = JsonValue::Array();
+  ForEachMatch(season, [&](const Played& p) {
+    JsonValue& match = matches.push(JsonValue::Object());
+    match.set("matchday", JsonValue::Number(p.day));
+    match.set("home", JsonValue::Text(p.home));
+    match.set("away", JsonValue::Text(p.away));
+    match.set("result", JsonValue::Text(p.result));
+    if (IsScore(p.result)) {
+      match.set("homeGoals", JsonValue::Number(p.result[0] - '0'));
+      match.set("awayGoals", JsonValue::Number(p.result[2] - '0'));
+    }
+  });
+  return matches;
+}
+
+std::string MatchesJsonText(const SeasonFiles& season) {
+  JsonValue root = JsonValue::Object();
+  root.set("serie", JsonValue::Text(season.serieLetter));
+  root.set("season", JsonValue::Text(SeasonYears(season.firstYear)));
+  root.set("matches", MatchesJson(season));
+  return root.Written();
+}
+
+}  // namespace interchange

@@ -1,0 +1,399 @@
+#include "interchange/season_builder.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "conversions/conversions.h"
+#include "interchange/outside_text.h"
+#include "store/championship.h"
+#include "store/records.h"
+#include "store/season_code.h"
+#include "store/season_rules.h"
+
+namespace interchange {
+
+namespace {
+
+using store::StandingRecord;
+
+// A match with the program's names.
+struct Match {
+  int line = 0;
+  int matchday = 0;
+  std::string home;
+  std::string away;
+  std::string result;
+  std::string date;
+};
+
+std::string LineText(int line) { return line > 0 ? "line " + std::to_string(line) : "the file"; }
+
+class Builder {
+ public:
+  Builder(const SourceSeason& source, const ClubNames& names, const SeasonChoice& choice)
+      : source_(source), names_(names), choice_(choice) {}
+
+  BuiltSeason Build() {
+    problems_ = source_.problems;
+    if (!problems_.empty()) return Done();
+    if (source_.matches.empty()) {
+      Fail(0, "no match found: the file holds no league match in a format import reads");
+      return Done();
+    }
+    if (!ChooseSeason() || !NameClubs() || !CheckClubCount()) return Done();
+    if (!PlaceMatches() || !CheckMatchdays() || !CheckPairings() || !CheckReturnLeg()) return Done();
+    if (!ApplyPenalties()) return Done();
+    WriteRecords();
+    return Done();
+  }
+
+ private:
+  BuiltSeason Done() {
+    BuiltSeason built;
+    built.problems = problems_;
+    if (problems_.empty()) built.season = season_;
+    return built;
+  }
+
+  void Fail(int line, std::string text) { problems_.push_back({line, std::move(text)}); }
+
+  bool ChooseSeason() {
+    std::string letter = source_.serieLetter;
+    if (!choice_.serieLetter.empty()) {
+      if (!letter.empty() && letter != choice_.serieLetter) {
+        Fail(0, "the file is Serie " + letter + ", not Serie " + choice_.serieLetter + " as --serie says");
+        return false;
+      }
+      letter = choice_.serieLetter;
+    }
+    if (letter.empty()) letter = "A";
+    int year = source_.firstYear;
+    if (choice_.firstYear != 0) {
+      if (year != 0 && year != choice_.firstYear) {
+        Fail(0, "the file is the season " + SeasonYears(year) + ", not " + SeasonYears(choice_.firstYear) +
+                    " as --season says");
+        return false;
+      }
+      year = choice_.firstYear;
+    }
+    if (year == 0) {
+      Fail(0, "the file does not say its season: give it with --season YYYY-YYYY");
+      return false;
+    }
+    if (choice_.todaysSeasonYear != 0 && !store::SeasonYearNameable(year, choice_.todaysSeasonYear)) {
+      Fail(0, "the season " + SeasonYears(year) + " is out of the hundred seasons the files can name today (" +
+                  SeasonYears(choice_.todaysSeasonYear - 98) + " to " + SeasonYears(choice_.todaysSeasonYear + 1) +
+                  ")");
+      return false;
+    }
+    season_.serieLetter = letter;
+    season_.serieIndex = letter == "A" ? 1 : 2;
+    season_.firstYear = year;
+    season_.seasonCode = store::SeasonCodeOfYear(year);
+    return true;
+  }
+
+  bool NameClubs() {
+    std::map<std::string, int> unknown;  // file name -> first line
+    std::map<std::string, std::string> suggestion;
+    std::map<std::string, std::set<std::string>> fileNamesOf;  // program name -> file names
+    // A season names its twenty clubs some seven hundred times.
+    std::map<std::string, ClubNameLookup, std::less<>> looked;
+    for (const SourceMatch& m : source_.matches) {
+      Match match{m.line, m.matchday, "", "", m.result, m.date};
+      for (auto [fileName, programName] : {std::pair{&m.home, &match.home}, std::pair{&m.away, &match.away}}) {
+        auto seen = looked.find(*fileName);
+        if (seen == looked.end()) seen = looked.emplace(*fileName, names_.Find(*fileName)).first;
+        const ClubNameLookup& found = seen->second;
+        if (found.programName.empty()) {
+          unknown.emplace(*fileName, m.line);
+          suggestion[*fileName] = found.suggestion;
+        } else {
+          *programName = found.programName;
+          fileNamesOf[found.programName].insert(*fileName);
+        }
+      }
+      matches_.push_back(match);
+    }
+    for (const auto& [fileName, line] : unknown) {
+      Fail(line, "no name in the program for the club '" + Shown(fileName) +
+                     "' (up to 11 capitals): add a row such as \"" + Shown(fileName) + "," + suggestion[fileName] +
+                     "\" to a --names file");
+    }
+    for (const auto& [programName, fileNames] : fileNamesOf) {
+      clubs_.push_back(programName);
+      // Two clubs of the file under one name cannot be told apart any more.
+      if (fileNames.size() > 1 && !SameClubEverywhere(programName)) {
+        std::string list;
+        for (const std::string& f : fileNames) list += (list.empty() ? "'" : ", '") + Shown(f) + "'";
+        Fail(0, list + " all become " + programName + " and play in the same matchday: give them names of "
+                "their own with --names");
+      }
+    }
+    return problems_.empty();
+  }
+
+  // Whether the file names that share a program name never play in one matchday as two clubs.
+  bool SameClubEverywhere(const std::string& programName) const {
+    std::map<int, std::set<std::string>> namesByDay;
+    for (std::size_t i = 0; i < source_.matches.size(); ++i) {
+      const SourceMatch& m = source_.matches[i];
+      if (matches_[i].home == programName) namesByDay[m.matchday].insert(m.home);
+      if (matches_[i].away == programName) namesByDay[m.matchday].insert(m.away);
+    }
+    for (const auto& [day, fileNames] : namesByDay) {
+      if (day != 0 && fileNames.size() > 1) return false;
+    }
+    return true;
+  }
+
+  bool CheckClubCount() {
+    const int count = static_cast<int>(clubs_.size());
+    const store::SeasonRules rules = store::RulesOfSeason(season_.serieIndex, season_.firstYear);
+    const std::string title = SeasonTitle(season_.serieLetter, season_.firstYear);
+    if (count > store::kMaxTeams) {
+      Fail(0, title + " has " + std::to_string(count) + " clubs: the program holds championships of at most " +
+                  std::to_string(store::kMaxTeams) + " clubs (a season of 22 or 24 does not fit its screens)");
+      return false;
+    }
+    if (count != rules.clubCount) {
+      Fail(0, title + " has " + std::to_string(count) + " clubs in the file, where the league of that season had " +
+                  std::to_string(rules.clubCount));
+      return false;
+    }
+    season_.clubCount = count;
+    season_.matchesPerDay = count / 2;
+    season_.matchdays = 2 * (count - 1);
+    return true;
+  }
+
+  // A file without matchdays (football-data): in date order, each match goes to the
+  // first matchday in which neither of its clubs has played yet.
+  bool PlaceMatches() {
+    const bool placed = std::all_of(matches_.begin(), matches_.end(), [](const Match& m) { return m.matchday != 0; });
+    if (placed) return true;
+    std::vector<std::size_t> order(matches_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return matches_[a].date < matches_[b].date; });
+    std::map<std::string, std::set<int>> daysOf;
+    for (std::size_t index : order) {
+      Match& m = matches_[index];
+      int day = 1;
+      while (daysOf[m.home].count(day) || daysOf[m.away].count(day)) ++day;
+      if (day > season_.matchdays) {
+        Fail(m.line, m.home + "-" + m.away + " (" + m.date + ") fits no matchday: every one of the " +
+                         std::to_string(season_.matchdays) + " already holds a match of one of them");
+        continue;
+      }
+      m.matchday = day;
+      daysOf[m.home].insert(day);
+      daysOf[m.away].insert(day);
+    }
+    return problems_.empty();
+  }
+
+  bool CheckMatchdays() {
+    std::map<int, std::vector<const Match*>> byDay;
+    for (const Match& m : matches_) {
+      if (m.matchday < 1 || m.matchday > season_.matchdays) {
+        Fail(m.line, "matchday " + std::to_string(m.matchday) + " does not exist: a season of " +
+                         std::to_string(season_.clubCount) + " clubs has matchdays 1 to " +
+                         std::to_string(season_.matchdays));
+        continue;
+      }
+      if (m.home == m.away) {
+        Fail(m.line, m.home + " plays against itself");
+        continue;
+      }
+      byDay[m.matchday].push_back(&m);
+    }
+    if (!problems_.empty()) return false;
+    for (const auto& [day, dayMatches] : byDay) {
+      std::map<std::string, int> lineOf;
+      for (const Match* m : dayMatches) {
+        for (const std::string& club : {m->home, m->away}) {
+          if (auto seen = lineOf.find(club); seen != lineOf.end()) {
+            Fail(m->line, club + " plays twice in matchday " + std::to_string(day) + " (" + LineText(seen->second) +
+                              " and " + LineText(m->line) + ")");
+          } else {
+            lineOf[club] = m->line;
+          }
+        }
+      }
+      if (static_cast<int>(dayMatches.size()) != season_.matchesPerDay && problems_.empty()) {
+        std::string missing;
+        for (const std::string& club : clubs_) {
+          if (!lineOf.count(club)) missing += (missing.empty() ? "" : ", ") + club;
+        }
+        Fail(dayMatches.front()->line, "matchday " + std::to_string(day) + " holds " +
+                                           std::to_string(dayMatches.size()) + " matches, not " +
+                                           std::to_string(season_.matchesPerDay) +
+                                           (missing.empty() ? "" : ": no match for " + missing));
+      }
+    }
+    days_ = std::move(byDay);
+    return problems_.empty();
+  }
+
+  bool CheckPairings() {
+    std::map<std::pair<std::string, std::string>, const Match*> seen;
+    for (const auto& [day, dayMatches] : days_) {
+      for (const Match* m : dayMatches) {
+        const auto key = std::pair{m->home, m->away};
+        if (auto earlier = seen.find(key); earlier != seen.end()) {
+          Fail(m->line, m->home + "-" + m->away + " is played twice: in matchday " +
+                            std::to_string(earlier->second->matchday) + " (" + LineText(earlier->second->line) +
+                            ") and in matchday " + std::to_string(day));
+        } else {
+          seen[key] = m;
+        }
+      }
+    }
+    // With every matchday whole and no pairing twice, each pairing is played once each way.
+    return problems_.empty();
+  }
+
+  // fidelity: a season whose return leg repeats the first leg: each return matchday holds the
+  // pairings of its first-leg matchday with home and away swapped.
+  bool CheckReturnLeg() {
+    if (store::RulesOfSeason(season_.serieIndex, season_.firstYear).returnLegDrawnIndependently) return true;
+    const int legDays = season_.clubCount - 1;
+    for (int day = 1; day <= legDays; ++day) {
+      const auto first = days_.find(day);
+      const auto back = days_.find(day + legDays);
+      if (first == days_.end() || back == days_.end()) continue;
+      std::set<std::pair<std::string, std::string>> expected;
+      for (const Match* m : first->second) expected.insert({m->away, m->home});
+      for (const Match* m : back->second) {
+        if (!expected.count({m->home, m->away})) {
+          Fail(m->line, m->home + "-" + m->away + " in matchday " + std::to_string(day + legDays) +
+                            " is not a match of matchday " + std::to_string(day) + " with home and away swapped: " +
+                            SeasonTitle(season_.serieLetter, season_.firstYear) +
+                            " repeats its first leg in the return leg");
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  bool ApplyPenalties() {
+    for (const SourcePenalty& p : source_.penalties) {
+      const ClubNameLookup found = names_.Find(p.club);
+      if (std::find(clubs_.begin(), clubs_.end(), found.programName) == clubs_.end()) {
+        Fail(p.line, "a penalty for '" + Shown(p.club) + "', which plays no match in the file");
+        continue;
+      }
+      if (p.points < 0 || p.points > 99) {
+        Fail(p.line, "a penalty of " + std::to_string(p.points) + " points (0 to 99)");
+        continue;
+      }
+      penalties_[found.programName] = p.points;
+    }
+    return problems_.empty();
+  }
+
+  static void AddScore(const std::string& result, StandingRecord& home, StandingRecord& away) {
+    const auto h = static_cast<int16_t>(result[0] - '0');
+    const auto a = static_cast<int16_t>(result[2] - '0');
+    ++home.Played;
+    ++away.Played;
+    home.GoalsFor += h;
+    home.GoalsAgainst += a;
+    away.GoalsFor += a;
+    away.GoalsAgainst += h;
+    if (h > a) {
+      home.Points += 3;
+      ++home.Won, ++home.HomeWon, ++away.Lost, ++away.AwayLost;
+    } else if (h == a) {
+      ++home.Points, ++away.Points;
+      ++home.Drawn, ++home.HomeDrawn, ++away.Drawn, ++away.AwayDrawn;
+    } else {
+      away.Points += 3;
+      ++away.Won, ++away.AwayWon, ++home.Lost, ++home.HomeLost;
+    }
+  }
+
+  // fidelity: the order typing the season in gives: a new championship lists its clubs
+  // alphabetically, and every matchday's save orders them by points, ties keeping
+  // the order they had.
+  static void OrderByPoints(std::vector<StandingRecord>& table) {
+    std::stable_sort(table.begin(), table.end(),
+                     [](const StandingRecord& a, const StandingRecord& b) { return a.Points > b.Points; });
+  }
+
+  void WriteRecords() {
+    std::vector<StandingRecord> table;
+    std::vector<std::string> alphabetical = clubs_;
+    std::stable_sort(alphabetical.begin(), alphabetical.end(), [](const std::string& a, const std::string& b) {
+      return conversions::AlphaKey(a) < conversions::AlphaKey(b);
+    });
+    for (const std::string& club : alphabetical) {
+      StandingRecord record;
+      record.Name = club;
+      table.push_back(record);
+    }
+    const auto recordOf = [&](const std::string& club) -> StandingRecord& {
+      return *std::find_if(table.begin(), table.end(), [&](const StandingRecord& r) { return r.Name == club; });
+    };
+    season_.fixtures.clear();
+    for (int day = 1; day <= season_.matchdays; ++day) {
+      const auto found = days_.find(day);
+      if (found == days_.end()) {
+        for (int m = 0; m < season_.matchesPerDay; ++m) season_.fixtures.push_back({store::kNoDataMatchText, "PNG"});
+        continue;
+      }
+      ++season_.matchdaysEntered;
+      for (const Match* m : found->second) {
+        std::string text = m->home + "-" + m->away;
+        text.resize(store::kMatchTextCapacity, ' ');
+        season_.fixtures.push_back({text, m->result});
+        if (IsScore(m->result)) {
+          AddScore(m->result, recordOf(m->home), recordOf(m->away));
+          ++season_.matchesWithScore;
+        }
+      }
+      OrderByPoints(table);
+    }
+    for (const auto& [club, points] : penalties_) {
+      StandingRecord& r = recordOf(club);
+      r.Penalty = static_cast<int16_t>(points);
+      r.Points = static_cast<int16_t>(r.Points - points);
+    }
+    if (!source_.standingsOrder.empty()) {
+      // The order the exported standings had, where it holds the clubs of the file.
+      std::map<std::string, std::size_t> rank;
+      for (std::size_t i = 0; i < source_.standingsOrder.size(); ++i) {
+        rank.emplace(names_.Find(source_.standingsOrder[i]).programName, i);
+      }
+      std::stable_sort(table.begin(), table.end(), [&](const StandingRecord& a, const StandingRecord& b) {
+        const std::size_t ra = rank.count(a.Name) ? rank[a.Name] : rank.size();
+        const std::size_t rb = rank.count(b.Name) ? rank[b.Name] : rank.size();
+        return ra < rb;
+      });
+    }
+    OrderByPoints(table);
+    season_.standings = table;
+  }
+
+  const SourceSeason& source_;
+  const ClubNames& names_;
+  const SeasonChoice& choice_;
+  std::vector<Problem> problems_;
+  std::vector<Match> matches_;
+  std::vector<std::string> clubs_;
+  std::map<int, std::vector<const Match*>> days_;
+  std::map<std::string, int> penalties_;
+  SeasonFiles season_;
+};
+
+}  // namespace
+
+BuiltSeason BuildSeason(const SourceSeason& source, const ClubNames& names, const SeasonChoice& choice) {
+  return Builder(source, names, choice).Build();
+}
+
+}  // namespace interchange

@@ -1,0 +1,38 @@
+#include "interchange/season_statistics.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace interchange {
+
+SeasonStatistics StatisticsOf(const SeasonFiles& season) {
+  SeasonStatistics s;
+  int maxPlayed = 0;
+  for (const store::StandingRecord& r : season.standings) maxPlayed = std::max<int>(maxPlayed, r.Played);
+  maxPlayed = std::min(maxPlayed, season.matchdays);
+  for (int day = 1; day <= maxPlayed; ++day) {
+    for (int m = 1; m <= season.matchesPerDay; ++m) {
+      const std::string& result = season.Fixture(day, m).Result;
+      if (!IsScore(result)) continue;
+      const int home = result[0] - '0';
+      const int away = result[2] - '0';
+      s.homeWins += home > away;
+      s.awayWins += home < away;
+      s.draws += home == away;
+      s.homeGoals += home;
+      s.awayGoals += away;
+      ++s.matchesCounted;
+    }
+    s.matchdaysRead = day;
+  }
+  return s;
+}
+
+std::string TwoDecimals(double value) {
+  char digits[32];
+  const auto done = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+  return std::string(digits, done.ptr);
+}
+
+}  // namespace interchange

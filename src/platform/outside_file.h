@@ -1,0 +1,23 @@
+#pragma once
+// Files outside the data folder's record files: a file to import, read whole, and
+// a file an export writes, put in place atomically. Paths are as the user gave
+// them (relative to the current folder). Failures raise RunTimeError with the
+// classic error numbers, naming the file.
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// Far above any season file (a season in any format is well under a megabyte).
+inline constexpr std::size_t kMaxOutsideFileBytes = 16 << 20;
+
+// The bytes of a regular file; a folder, a device or a file above the limit is refused.
+std::string ReadOutsideFile(const std::string& path, const std::string& place);
+
+// Writes the bytes to a temporary file beside path (a name no other process uses),
+// flushes it to disk and renames it over path, so that path is either as before or
+// whole; the new file is readable by everyone, writable by its owner.
+void WriteOutsideFile(const std::string& path, const std::string& bytes, const std::string& place);
+
+}  // namespace platform

@@ -32,6 +32,10 @@ std::string ScreenWithCursor(const platform::ScreenModel& screen) {
 
 std::string ScreenWithCursor(const platform::Snapshot& shot) { return shot.text + CursorLine(shot.cursor); }
 
+std::string RowsOf(const std::string& screenWithCursor) {
+  return screenWithCursor.substr(0, screenWithCursor.rfind("cursor: "));
+}
+
 ::testing::AssertionResult MatchesScreen(const std::string& name, const std::string& actual) {
   const std::string base = std::string(TABELLON_SOURCE_DIR) + "/tests/screens/" + name;
   const std::string expectedPath = base + ".txt";

@@ -20,6 +20,8 @@ std::string CursorLine(const platform::Cursor& cursor);
 // The 25 rows of the text screen, then its cursor line, as an expected screen reads.
 std::string ScreenWithCursor(const platform::ScreenModel& screen);
 std::string ScreenWithCursor(const platform::Snapshot& shot);
+// The 25 rows of a screen with its cursor line (as the --dump files hold them).
+std::string RowsOf(const std::string& screenWithCursor);
 
 ::testing::AssertionResult MatchesScreen(const std::string& name, const std::string& actual);
 

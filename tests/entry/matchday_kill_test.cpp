@@ -26,6 +26,7 @@
 #include "store/championship.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
+#include "support/expected_screen.h"
 #include "support/headless_run.h"
 
 namespace {
@@ -137,7 +138,8 @@ void KillWhileStoring(const Scenario& scenario, int resultDays) {
   // What the whole step leaves, and the screen at which it waits for the "S".
   ScratchDir done;
   std::filesystem::copy(before.path(), done.path(), kCopyAll);
-  const std::string confirmation = RunMatchday(scenario.keys, done.path()).screen;
+  // The dumps hold the 25 rows, without the cursor line.
+  const std::string confirmation = testing_support::RowsOf(RunMatchday(scenario.keys, done.path()).screen);
   ASSERT_NE(confirmation.find("CONFERMI ? (S/N)"), std::string::npos);
   RunMatchday(scenario.keys + " \"S\"", done.path());
   const Files finished = Read(done.path());

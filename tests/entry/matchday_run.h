@@ -1,7 +1,7 @@
 #pragma once
-// Runs the real program on the headless display, as RunHeadless does, and also
-// keeps the screen at each tone and the virtual time of each key read: a refusal
-// message stands on the screen only while its tone and pause last.
+// Runs the real program on the headless display, as RunHeadless does, with the
+// questions the matchday tests ask of what it recorded: a refusal message stands
+// on the screen only while its tone and pause last.
 
 #include <string>
 #include <vector>
@@ -10,23 +10,15 @@
 
 namespace testing_support {
 
-struct ToneShot {
-  int hertz;
-  long startMs;
-  std::string screen;  // the text screen as the tone starts
-};
-
 struct MatchdayRun : RunResult {
-  std::vector<ToneShot> toneShots;
-  std::vector<long> keyReadMs;  // virtual time at which each key was asked for
   // The virtual time of the first key asked for after ms.
   long NextKeyReadAfter(long ms) const;
   // "H" for each high tone, "L" for each low tone, in the order sounded after
   // the two high tones of the title screen's button.
   std::string Tones() const;
-  // The first low tone and the screen as it started (there must be one).
+  // The first low tone and the screen, with its cursor line, as it started (there must be one).
   const platform::RecordedTone& FirstLowTone() const;
-  const std::string& ScreenAtFirstLowTone() const;
+  std::string ScreenAtFirstLowTone() const;
 };
 
 MatchdayRun RunMatchday(const std::string& keys, const std::string& dataDir, const std::string& clock = "1998-10-15T10:00:00");

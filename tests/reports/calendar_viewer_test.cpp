@@ -198,7 +198,7 @@ TEST_F(Calendar, EscOnAPageClearsTheScreenAndEndsTheProgram) {
   const RunResult run = Run("\"1\" \"2\" \"1\" ENTER UP DOWN ESC");
   EXPECT_EQ(run.end, RunResult::End::Exit);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.screen.find_first_not_of(" \n"), std::string::npos);
+  EXPECT_EQ(testing_support::RowsOf(run.screen).find_first_not_of(" \n"), std::string::npos);
   EXPECT_FALSE(store::FixturesFileOpen());
   EXPECT_EQ(Files(dir.path()), before);
 }

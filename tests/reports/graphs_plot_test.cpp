@@ -252,7 +252,7 @@ TEST_F(Graph, EscOnTheGraphEndsTheProgramInACleanTextMode) {
   EXPECT_EQ(run.mode, platform::DisplayMode::Text);
   std::string blank;
   for (int row = 1; row <= 25; ++row) blank += std::string(80, ' ') + "\n";
-  EXPECT_EQ(run.screen, blank);
+  EXPECT_EQ(run.screen, blank + "cursor: hidden\n");
 }
 
 // With no matchday played: the axes, their labels and ticks, the matchday marks

@@ -28,25 +28,11 @@ using testing_support::RunResult;
 using testing_support::ScratchDir;
 using testing_support::SerieANames;
 
-// The headless display, keeping also what was on the screen at each pause.
-class PauseRecordingDisplay : public platform::HeadlessDisplay {
- public:
-  explicit PauseRecordingDisplay(const std::string& keys)
-      : HeadlessDisplay(platform::Screen(), platform::ParseKeyScript(keys), "", "") {}
-  void sleepMilliseconds(int ms) override {
-    textAtPause.push_back(platform::ScreenToUtf8(platform::Screen().text));
-    pixelsAtPause.push_back(platform::Screen().pixels);
-    HeadlessDisplay::sleepMilliseconds(ms);
-  }
-  std::vector<std::string> textAtPause;
-  std::vector<platform::Framebuffer> pixelsAtPause;
-};
-
-// Installs the recording display on a blank text screen with every flag clear.
-PauseRecordingDisplay& InstallRecordingDisplay(const std::string& keys) {
+// Installs the headless display on a blank text screen with no topic in use.
+platform::HeadlessDisplay& InstallRecordingDisplay(const std::string& keys) {
   shell::ResetProgramState();
-  auto owned = std::make_unique<PauseRecordingDisplay>(keys);
-  PauseRecordingDisplay& display = *owned;
+  auto owned = std::make_unique<platform::HeadlessDisplay>(platform::Screen(), platform::ParseKeyScript(keys), "", "");
+  platform::HeadlessDisplay& display = *owned;
   platform::InstallDisplay(std::move(owned));
   return display;
 }
@@ -90,21 +76,21 @@ constexpr Step kGraphicSteps[] = {
 constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kRed = 4, kWhite = 15;
 
 TEST(HelpWindow, GrowsInFiveFramesEachAfterAPauseOfOneMillisecond) {
-  PauseRecordingDisplay& display = InstallRecordingDisplay("");
+  platform::HeadlessDisplay& display = InstallRecordingDisplay("");
   // No help topic in use: only the window is drawn.
   shell::OpenHelp();
   EXPECT_EQ(display.pauses(), (std::vector<int>{1, 1, 1, 1, 1}));
-  ASSERT_EQ(display.textAtPause.size(), 5u);
-  EXPECT_EQ(display.textAtPause[0], BlankScreen()) << "nothing is drawn before the first pause";
+  ASSERT_EQ(display.pauseScreens().size(), 5u);
+  EXPECT_EQ(display.pauseScreens()[0]->text, BlankScreen()) << "nothing is drawn before the first pause";
   for (int i = 0; i < 5; ++i) {
     const Step& s = kTextSteps[i];
     const std::string frame = ScreenWithFrame(s.x1, s.x2, s.y1, s.y2);
-    EXPECT_EQ(i < 4 ? display.textAtPause[i + 1] : TextScreen(), frame) << "step " << i + 1;
+    EXPECT_EQ(i < 4 ? display.pauseScreens()[i + 1]->text : TextScreen(), frame) << "step " << i + 1;
   }
 }
 
 TEST(HelpWindow, OverTheDrawnGraphGrowsInGraphicsMode) {
-  PauseRecordingDisplay& display = InstallRecordingDisplay("ESC");
+  platform::HeadlessDisplay& display = InstallRecordingDisplay("ESC");
   platform::Graphics& g = platform::TheGraphics();
   g.open();
   // A white graph behind the window: the window blacks out its part of it.
@@ -114,10 +100,10 @@ TEST(HelpWindow, OverTheDrawnGraphGrowsInGraphicsMode) {
   shell::OpenHelp();
 
   EXPECT_EQ(display.pauses(), (std::vector<int>{1, 1, 1, 1, 1}));
-  ASSERT_EQ(display.pixelsAtPause.size(), 5u);
+  ASSERT_EQ(display.pauseScreens().size(), 5u);
   for (int i = 0; i < 5; ++i) {
     const Step& s = kGraphicSteps[i];
-    const platform::Framebuffer& pixels = i < 4 ? display.pixelsAtPause[i + 1] : platform::Screen().pixels;
+    const platform::Framebuffer& pixels = i < 4 ? display.pauseScreens()[i + 1]->pixels.framebuffer() : platform::Screen().pixels;
     // The inner and the outer rectangle, black between them and a black margin outside.
     EXPECT_EQ(pixels.pixel(s.x1, s.y1), kWhite) << "step " << i + 1;
     EXPECT_EQ(pixels.pixel(s.x2, s.y2), kWhite) << "step " << i + 1;
@@ -171,7 +157,7 @@ TEST(HelpWindow, TheGraphTopicWritesSixteenLinesAndDrawsTheKeyToTheLines) {
 }
 
 TEST(HelpWindow, AfterTheGraphTopicNothingIsRedrawnByTheHelp) {
-  PauseRecordingDisplay& display = InstallRecordingDisplay("F1 UP ESC");
+  platform::HeadlessDisplay& display = InstallRecordingDisplay("F1 UP ESC");
   platform::TheGraphics().open();
   shell::ActivateTopic(shell::HelpTopic::Graphs);
   shell::OpenHelp();
@@ -188,7 +174,7 @@ TEST(HelpWindow, TheGraphsQuestionsTopicIsBlankedAwayAtEsc) {
   InstallRecordingDisplay("");
   shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
   EXPECT_THROW(shell::OpenHelp(), platform::EndOfInput);
-  EXPECT_SCREEN("help_grafdom_open", TextScreen());
+  EXPECT_SCREEN("help_grafdom_open", testing_support::ScreenWithCursor(platform::Screen()));
 
   InstallRecordingDisplay("ESC");
   shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
@@ -199,11 +185,11 @@ TEST(HelpWindow, TheGraphsQuestionsTopicIsBlankedAwayAtEsc) {
 TEST(HelpWindow, TheClubChoiceOfTheGraphsIsRepaintedUpToTheClubAsked) {
   InstallRecordingDisplay("");
   shell::RepaintUnderHelp(4, shell::RepaintKind::GraphsClubChoice);
-  EXPECT_SCREEN("help_graphs_club_choice_repaint", TextScreen());
+  EXPECT_SCREEN("help_graphs_club_choice_repaint", testing_support::ScreenWithCursor(platform::Screen()));
 }
 
 TEST(HelpWindow, OpensFromTheExtendedKeyReaderWhichThenHoldsF1sCode) {
-  PauseRecordingDisplay& display = InstallRecordingDisplay("BYTE:59 \"x\" ESC");
+  platform::HeadlessDisplay& display = InstallRecordingDisplay("BYTE:59 \"x\" ESC");
   shell::SetHelpHook(&shell::OpenHelp);
   shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
   // The 0 of the extended key has been read; the reader takes F1's code.
@@ -213,7 +199,7 @@ TEST(HelpWindow, OpensFromTheExtendedKeyReaderWhichThenHoldsF1sCode) {
   EXPECT_EQ(shell::screenContext.Key, ';');
 
   // With the which-match question open the reader opens nothing.
-  PauseRecordingDisplay& quiet = InstallRecordingDisplay("BYTE:59 ESC");
+  platform::HeadlessDisplay& quiet = InstallRecordingDisplay("BYTE:59 ESC");
   shell::screenContext.MatchChoicePrompt = true;
   shell::ReadExtendedKey();
   EXPECT_TRUE(quiet.pauses().empty());

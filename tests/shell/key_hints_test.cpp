@@ -12,6 +12,7 @@
 
 #include "entry/matchday_fixture.h"
 #include "support/championship_fixture.h"
+#include "support/expected_screen.h"
 #include "support/headless_run.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST(HintLine, EachSnapshotKeepsItsHintBesideTheGrid) {
   EXPECT_EQ(run.snapshots.front().hint, "1 Serie A   2 Serie B   ESC esci");
   const platform::Snapshot& standings = run.snapshots.back();
   EXPECT_EQ(standings.hint, kReports);
-  EXPECT_EQ(standings.text, run.screen);
+  EXPECT_EQ(testing_support::ScreenWithCursor(standings), run.screen);
   int lines = 0;
   for (char ch : standings.text) lines += ch == '\n';
   EXPECT_EQ(lines, 25);

@@ -19,6 +19,23 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
+// A hidden cursor's cell is nowhere on the screen.
+std::string CursorLine(const platform::Cursor& cursor) {
+  if (!cursor.visible) return "cursor: hidden\n";
+  return "cursor: column " + std::to_string(cursor.x) + ", row " + std::to_string(cursor.y) + ", underline\n";
+}
+
+std::string ScreenWithCursor(const platform::ScreenModel& screen) {
+  const platform::TextScreen& text = screen.text;
+  return platform::ScreenToUtf8(text) + CursorLine({text.cursorX(), text.cursorY(), text.cursorVisible()});
+}
+
+std::string ScreenWithCursor(const platform::Snapshot& shot) { return shot.text + CursorLine(shot.cursor); }
+
+std::string RowsOf(const std::string& screenWithCursor) {
+  return screenWithCursor.substr(0, screenWithCursor.rfind("cursor: "));
+}
+
 ::testing::AssertionResult MatchesScreen(const std::string& name, const std::string& actual) {
   const std::string base = std::string(TABELLON_SOURCE_DIR) + "/tests/screens/" + name;
   const std::string expectedPath = base + ".txt";

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/record_file.h"
 #include "shell/program.h"
+#include "support/expected_screen.h"
 
 namespace testing_support {
 
@@ -28,11 +29,13 @@ RunResult RunHeadless(const std::string& keys, const std::string& dataDir, const
   }
   const platform::ScreenModel& screen = platform::Screen();
   result.mode = screen.mode();
-  result.screen = platform::ScreenToUtf8(screen.text);
+  result.screen = ScreenWithCursor(screen);
   result.hint = platform::HintToUtf8(screen.hint);
   result.tones = display->tones();
   result.snapshots = display->snapshots();
   result.pauses = display->pauses();
+  result.pauseScreens = display->pauseScreens();
+  result.keyReadTimes = display->keyReadTimes();
   result.elapsedMs = display->elapsedMs();
   return result;
 }

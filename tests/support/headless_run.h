@@ -2,6 +2,7 @@
 // Runs the real program in this process on the headless display, with a key
 // script, a data folder and a fixed clock, and keeps everything it recorded.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@ struct RunResult {
   enum class End { KeysRanOut, Exit, RunTimeError } end = End::KeysRanOut;
   int status = 0;                 // exit status (Exit) or run-time error number
   std::string errorText;          // the run-time error's report line
-  std::string screen;             // the final text screen, 25 lines of UTF-8
+  std::string screen;             // the final text screen, 25 lines of UTF-8 and the cursor line
   std::string hint;               // the final hint line, UTF-8
   platform::DisplayMode mode = platform::DisplayMode::Text;
   std::vector<platform::RecordedTone> tones;
   std::vector<platform::Snapshot> snapshots;
   std::vector<int> pauses;
+  std::vector<std::shared_ptr<const platform::Snapshot>> pauseScreens;  // the screen at each pause
+  std::vector<long> keyReadTimes;  // the virtual time at which each key was asked for
   long elapsedMs = 0;
 };
 

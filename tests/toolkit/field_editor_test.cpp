@@ -275,7 +275,7 @@ TEST_F(FieldEditorTest, FieldsOnTheScreen) {
   EXPECT_EQ(FieldEditor(10, 10, FieldMode::Name), "SALERNITANA");
   championship.CurrentMatch = 2;
   EXPECT_THROW(FieldEditor(10, 12, FieldMode::Match), platform::EndOfInput);
-  EXPECT_SCREEN("field_editor_fields", platform::ScreenToUtf8(platform::Screen().text));
+  EXPECT_SCREEN("field_editor_fields", testing_support::ScreenWithCursor(platform::Screen()));
 }
 
 // The refused entry is wiped: the field is blank again, with the cursor block at its start.
@@ -284,7 +284,7 @@ TEST_F(FieldEditorTest, RefusedEntryIsWiped) {
   InstallKeys("\"1998-2000\" ENTER");
   toolkit::WriteAt(1, 8, std::string(80, '#'));
   EXPECT_THROW(FieldEditor(63, 8, FieldMode::Season), platform::EndOfInput);
-  EXPECT_SCREEN("field_editor_season_refused", platform::ScreenToUtf8(platform::Screen().text));
+  EXPECT_SCREEN("field_editor_season_refused", testing_support::ScreenWithCursor(platform::Screen()));
 }
 
 // ESC: the season in use comes back, the chain of matchdays ends, the open

@@ -132,7 +132,7 @@ TEST_F(ScreenWriter, HeaderBoxWithADivider) {
   toolkit::WriteAt(18, 2, "SERIE A");
   toolkit::Frame(2, 79, 1, 3, 1);
   toolkit::ColumnSeparator(16, 1);
-  EXPECT_SCREEN("toolkit_header_box", platform::ScreenToUtf8(platform::Screen().text));
+  EXPECT_SCREEN("toolkit_header_box", testing_support::ScreenWithCursor(platform::Screen()));
 }
 
 TEST_F(ScreenWriter, HideCursorHidesTheTextCursor) {

@@ -21,6 +21,8 @@ namespace platform {
 
 namespace {
 
+Cursor CursorOf(const TextScreen& text) { return {text.cursorX(), text.cursorY(), text.cursorVisible()}; }
+
 void ParseStart(const std::string& start, Date& date, long& msOfDay) {
   // fidelity: with no start given, the date is today's by the system clock, as on the
   // other displays (it was 2000-01-01, which made a run in a real folder create 99/00).
@@ -68,7 +70,7 @@ void HeadlessDisplay::takeSnapshot() {
   if (!screenChanged && screen_.hint.revision() == snapshotHintRevision_) return;
   snapshotRevision_ = screen_.revision();
   snapshotHintRevision_ = screen_.hint.revision();
-  Snapshot shot{screen_.mode(), {}, {}, HintToUtf8(screen_.hint)};
+  Snapshot shot{screen_.mode(), {}, {}, HintToUtf8(screen_.hint), CursorOf(screen_.text)};
   if (shot.mode == DisplayMode::Text) shot.text = ScreenToUtf8(screen_.text);
   else shot.pixels = SnapshotPixels(screen_.pixels);
   if (!dumpDir_.empty()) {
@@ -104,6 +106,7 @@ void HeadlessDisplay::shutdown() {
 }
 
 uint8_t HeadlessDisplay::readKey() {
+  keyReadTimes_.push_back(nowMs_);
   takeSnapshot();
   for (;;) {
     while (next_ < script_.size() && script_[next_].kind == ScriptStep::Wait) nowMs_ += script_[next_++].value;
@@ -142,15 +145,27 @@ TimeOfDay HeadlessDisplay::timeOfDay() {
                    static_cast<int>(ms / 10 % 100)};
 }
 
+std::shared_ptr<const Snapshot> HeadlessDisplay::shown() {
+  const uint64_t revision = screen_.revision() + screen_.hint.revision();
+  if (shown_ && revision == shownRevision_) return shown_;
+  Snapshot shot{screen_.mode(), {}, {}, HintToUtf8(screen_.hint), CursorOf(screen_.text)};
+  if (shot.mode == DisplayMode::Text) shot.text = ScreenToUtf8(screen_.text);
+  else shot.pixels = SnapshotPixels(screen_.pixels);
+  shown_ = std::make_shared<const Snapshot>(std::move(shot));
+  shownRevision_ = revision;
+  return shown_;
+}
+
 void HeadlessDisplay::sleepMilliseconds(int ms) {
   if (ms < 0) ms = 0;
   pauses_.push_back(ms);
+  pauseScreens_.push_back(shown());
   nowMs_ += ms;
 }
 
 void HeadlessDisplay::startTone(int hertz) {
   stopTone();
-  tones_.push_back({hertz, nowMs_, -1});
+  tones_.push_back({hertz, nowMs_, -1, shown()});
 }
 
 void HeadlessDisplay::stopTone() {

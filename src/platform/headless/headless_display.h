@@ -15,10 +15,13 @@
 
 namespace platform {
 
+struct Snapshot;
+
 struct RecordedTone {
   int hertz;
   long startMs;     // on the virtual clock
   long durationMs;  // -1 while it sounds
+  std::shared_ptr<const Snapshot> shown;  // the screen as the tone started
 };
 
 // The framebuffer of a snapshot. A text snapshot holds none and reads as a blank
@@ -37,11 +40,19 @@ class SnapshotPixels {
   std::shared_ptr<const Framebuffer> pixels_;
 };
 
+// The text cursor: its cell, and whether it shows (the classic underline) or is hidden.
+struct Cursor {
+  int x = 1;
+  int y = 1;
+  bool visible = true;
+};
+
 struct Snapshot {
   DisplayMode mode;
   std::string text;      // 25 lines of UTF-8 (text mode)
   SnapshotPixels pixels;  // graphics mode
   std::string hint;      // the hint line beside the screen, UTF-8 (empty: none)
+  Cursor cursor;         // text mode
 };
 
 class HeadlessDisplay : public Display, public Keyboard, public Clock, public Speaker {
@@ -79,12 +90,18 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   const std::vector<RecordedTone>& tones() const { return tones_; }
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   const std::vector<int>& pauses() const { return pauses_; }
+  // The screen at the start of each pause, one for each of pauses().
+  const std::vector<std::shared_ptr<const Snapshot>>& pauseScreens() const { return pauseScreens_; }
+  // The virtual time at which each key was asked for.
+  const std::vector<long>& keyReadTimes() const { return keyReadTimes_; }
   long elapsedMs() const { return nowMs_; }
   std::size_t keysRead() const { return keysRead_; }
   std::size_t keysLeft() const;
 
  private:
   void takeSnapshot();
+  // The screen as it stands, shared by the moments recorded while it does not change.
+  std::shared_ptr<const Snapshot> shown();
 
   ScreenModel& screen_;
   std::vector<ScriptStep> script_;
@@ -98,6 +115,10 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   std::vector<RecordedTone> tones_;
   std::vector<Snapshot> snapshots_;
   std::vector<int> pauses_;
+  std::vector<std::shared_ptr<const Snapshot>> pauseScreens_;
+  std::vector<long> keyReadTimes_;
+  std::shared_ptr<const Snapshot> shown_;
+  uint64_t shownRevision_ = 0;
   std::size_t keysRead_ = 0;
   bool keysRanOut_ = false;
   bool printsFinalScreen_ = false;

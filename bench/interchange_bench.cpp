@@ -54,10 +54,20 @@ interchange::CommandResult Run(const std::vector<std::string>& arguments, const 
   return result;
 }
 
-// The same writes as the import made, done bare: its files' bytes written to
-// temporary files, flushed, renamed, and the folder flushed as often.
+void FlushFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail("open " + dir);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The same writes as the import made, done bare, in the same order: its files' bytes
+// written to temporary files and flushed; where the import flushed the folder twice, its
+// last file is the list of the renames (a change of several files), which goes in place
+// and is flushed before the other renames, and is removed once they are flushed too.
 void WriteBare(const std::string& dir, const platform::DurableWriteTally& writes) {
   const std::vector<char> bytes(writes.bytes / writes.files, 'x');
+  std::vector<std::string> paths;
   for (std::size_t k = 0; k < writes.files; ++k) {
     const std::string path = dir + "/FILE" + std::to_string(k), temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -65,14 +75,22 @@ void WriteBare(const std::string& dir, const platform::DurableWriteTally& writes
     if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) Fail("write " + temporary);
     if (::fsync(fd) != 0) Fail("fsync " + temporary);
     ::close(fd);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("rename " + temporary);
+    paths.push_back(path);
   }
-  for (std::size_t k = 0; k < writes.folderFlushes; ++k) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) Fail("open " + dir);
-    ::fsync(fd);
-    ::close(fd);
+  const bool listed = writes.folderFlushes >= 2 && paths.size() > 1;
+  const auto put = [&](const std::string& path) {
+    if (::rename((path + ".tmp").c_str(), path.c_str()) != 0) Fail("rename " + path);
+  };
+  std::size_t flushes = 0;
+  if (listed) {
+    put(paths.back());
+    FlushFolder(dir);
+    ++flushes;
+    paths.pop_back();
   }
+  for (const std::string& path : paths) put(path);
+  for (; flushes < writes.folderFlushes; ++flushes) FlushFolder(dir);
+  if (listed && ::unlink((dir + "/FILE" + std::to_string(writes.files - 1)).c_str()) != 0) Fail("unlink");
 }
 
 struct ImportFigures {

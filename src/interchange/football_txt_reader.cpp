@@ -11,6 +11,23 @@ namespace interchange {
 
 namespace {
 
+// The words of a line, as views into it.
+using WordList = std::vector<std::string_view>;
+
+WordList WordViews(std::string_view text) {
+  WordList words;
+  // A match line has a dozen words or so.
+  words.reserve(16);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
+    if (at > start) words.push_back(text.substr(start, at - start));
+  }
+  return words;
+}
+
 constexpr std::string_view kRoundMark = "\xE2\x96\xAA";  // ▪
 
 bool IsDigits(std::string_view s) {
@@ -34,14 +51,14 @@ std::optional<int> NumberOf(std::string_view s) {
 // "Matchday 12", "12. Round", "Round 12", "12^ Giornata", "Giornata 12": the number,
 // when the heading names a league matchday. "Round N" counts only before any cup
 // section has begun (the play-offs number their rounds too).
-std::optional<int> LeagueMatchday(const std::vector<std::string>& words, bool cupSectionSeen) {
+std::optional<int> LeagueMatchday(const WordList& words, bool cupSectionSeen) {
   if (words.size() != 2) return std::nullopt;
   const std::string first = Lower(words[0]);
   const std::string second = Lower(words[1]);
   if (first == "matchday" || first == "giornata") return NumberOf(words[1]);
   if (first == "round" && !cupSectionSeen) return NumberOf(words[1]);
   if (second == "round" || second == "giornata" || second == "matchday") {
-    std::string number = words[0];
+    std::string number(words[0]);
     if (!number.empty() && (number.back() == '.' || number.back() == '^')) number.pop_back();
     return NumberOf(number);
   }
@@ -59,15 +76,16 @@ bool IsCupSectionHeading(std::string_view firstWord) {
   return std::any_of(kWords.begin(), kWords.end(), [&](std::string_view w) { return lower.rfind(w, 0) == 0; });
 }
 
-bool IsWeekday(std::string word) {
-  if (!word.empty() && word.back() == '.') word.pop_back();
-  static const std::vector<std::string_view> kDays = {"mon", "tue", "wed", "thu", "fri", "sat", "sun",
-                                                      "lun", "mar", "mer", "gio", "ven", "sab", "dom"};
+bool IsWeekday(std::string_view word) {
+  if (!word.empty() && word.back() == '.') word.remove_suffix(1);
+  if (word.size() != 3) return false;
+  static constexpr std::string_view kDays[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun",
+                                               "lun", "mar", "mer", "gio", "ven", "sab", "dom"};
   const std::string lower = Lower(word);
-  return std::find(kDays.begin(), kDays.end(), lower) != kDays.end();
+  return std::find(std::begin(kDays), std::end(kDays), lower) != std::end(kDays);
 }
 
-bool IsDateLine(const std::string& line, const std::vector<std::string>& words) {
+bool IsDateLine(const std::string& line, const WordList& words) {
   if (line.front() == '[' && line.back() == ']') return true;
   return words.size() <= 4 && IsWeekday(words[0]);
 }
@@ -101,7 +119,7 @@ bool IsBrokenScoreWord(std::string_view w) {
   return digit && mark;
 }
 
-std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+std::string Joined(const WordList& words, std::size_t from, std::size_t to) {
   std::string out;
   for (std::size_t i = from; i < to && i < words.size(); ++i) {
     if (!out.empty()) out += ' ';
@@ -118,9 +136,9 @@ struct MatchLine {
 };
 
 // Splits a match line in either layout; nothing when the line is no match.
-std::optional<MatchLine> SplitMatch(const std::vector<std::string>& words) {
+std::optional<MatchLine> SplitMatch(const WordList& words) {
   MatchLine match;
-  const auto v = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+  const auto v = std::find_if(words.begin(), words.end(), [](std::string_view w) {
     return w == "v" || w == "V" || w == "vs" || w == "VS" || w == "Vs" || w == "vs." || w == "Vs.";
   });
   if (v != words.end()) {
@@ -135,11 +153,11 @@ std::optional<MatchLine> SplitMatch(const std::vector<std::string>& words) {
     }
     match.away = Joined(words, at + 1, end);
     if (end < words.size()) {
-      if (IsScoreWord(words[end])) match.score = words[end];
-      else if (IsBrokenScoreWord(words[end])) match.broken = words[end];
+      if (IsScoreWord(words[end])) match.score = std::string(words[end]);
+      else if (IsBrokenScoreWord(words[end])) match.broken = std::string(words[end]);
     }
   } else {
-    const auto mark = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+    const auto mark = std::find_if(words.begin(), words.end(), [](std::string_view w) {
       return w == "-" || IsScoreWord(w) || IsBrokenScoreWord(w);
     });
     if (mark == words.end()) return std::nullopt;
@@ -153,15 +171,15 @@ std::optional<MatchLine> SplitMatch(const std::vector<std::string>& words) {
       if (closes && (from >= words.size() || words[from].front() != '(')) break;
     }
     match.away = Joined(words, from, words.size());
-    if (IsScoreWord(*mark)) match.score = *mark;
-    else if (IsBrokenScoreWord(*mark)) match.broken = *mark;
+    if (IsScoreWord(*mark)) match.score = std::string(*mark);
+    else if (IsBrokenScoreWord(*mark)) match.broken = std::string(*mark);
   }
   if (match.home.empty() || match.away.empty()) return std::nullopt;
   return match;
 }
 
 // The words of a match line without its date and time in front.
-std::vector<std::string> WithoutDateAndTime(std::vector<std::string> words) {
+WordList WithoutDateAndTime(WordList words) {
   std::size_t skip = 0;
   if (skip < words.size() && IsIsoDate(words[skip])) ++skip;
   if (skip < words.size() && IsDayMonth(words[skip])) {
@@ -192,27 +210,36 @@ bool TagVoidsScore(const std::string& tag) {
 }
 
 // A line without the comment at its end ("Sassuolo 0-3 Pescara  ## verified").
-std::string WithoutComment(const std::string& line) {
-  for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+std::string_view WithoutComment(std::string_view line) {
+  for (std::size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1)) {
     if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
   }
   return line;
 }
 
+// Where " @ " begins in a line, looked for by its rare middle: a line is mostly blanks.
+std::size_t VenueAt(std::string_view line) {
+  for (std::size_t at = line.find('@', 1); at != std::string_view::npos; at = line.find('@', at + 1)) {
+    if (line[at - 1] == ' ' && at + 1 < line.size() && line[at + 1] == ' ') return at - 1;
+  }
+  return std::string_view::npos;
+}
+
 class Reader {
  public:
   SourceSeason Read(std::string_view text) {
-    const std::vector<std::string> lines = SplitLines(AsUtf8(text));
+    const std::string utf8 = AsUtf8(text);
+    const std::vector<std::string_view> lines = LineViews(utf8);
+    // About one match in every line and a half.
+    season_.matches.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size() && !finished_; ++i) ReadLine(static_cast<int>(i) + 1, lines[i]);
     return std::move(season_);
   }
 
  private:
-  void ReadLine(int number, const std::string& raw) {
+  void ReadLine(int number, std::string_view raw) {
     std::string line = Trim(WithoutComment(raw));
     if (line.empty() || line.front() == '#') return;
-    // A comment may also end a line: "Sassuolo 0-3 Pescara  ## awarded".
-    if (const std::size_t comment = line.find(" #"); comment != std::string::npos) line = Trim(line.substr(0, comment));
     if (line.front() == '=') {
       ReadHeading(number, line);
       return;
@@ -222,7 +249,7 @@ class Reader {
       marked = true;
       line = Trim(line.substr(kRoundMark.size()));
     }
-    std::vector<std::string> words = Words(line);
+    const WordList words = WordViews(line);
     if (words.empty()) return;
     if (std::optional<int> day = LeagueMatchday(words, cupSectionSeen_)) {
       currentDay_ = *day;
@@ -235,7 +262,7 @@ class Reader {
       return;
     }
     if (IsDateLine(line, words)) return;
-    ReadMatch(number, line, std::move(words));
+    ReadMatch(number, std::move(line));
   }
 
   void ReadHeading(int number, const std::string& line) {
@@ -265,14 +292,13 @@ class Reader {
     }
   }
 
-  void ReadMatch(int number, std::string line, std::vector<std::string> lineWords) {
+  void ReadMatch(int number, std::string line) {
     if (inCupSection_) return;
     const std::vector<std::string> tags = TakeTags(line);
-    const std::size_t venue = line.find(" @ ");
+    const std::size_t venue = VenueAt(line);
     if (venue != std::string::npos) line.erase(venue);
-    if (!tags.empty() || venue != std::string::npos) lineWords = Words(line);
-    const std::vector<std::string> words = WithoutDateAndTime(std::move(lineWords));
-    const std::optional<MatchLine> match = SplitMatch(words);
+    const WordList words = WithoutDateAndTime(WordViews(line));
+    std::optional<MatchLine> match = SplitMatch(words);
     if (!match) {
       season_.problems.push_back({number, "not a match, a matchday heading or a date: '" + Shown(Trim(line)) + "'"});
       return;
@@ -281,13 +307,13 @@ class Reader {
       season_.problems.push_back({number, "a match before the first matchday heading"});
       return;
     }
-    SourceMatch entry{number, currentDay_, match->home, match->away, "", ""};
+    SourceMatch entry{number, currentDay_, std::move(match->home), std::move(match->away), "", ""};
     if (!match->broken.empty()) {
       season_.problems.push_back({number, "'" + Shown(match->broken) + "' is not a score (home goals, '-', away goals)"});
       return;
     }
     if (!ResultOf(number, *match, tags, entry.result)) return;
-    Store(entry);
+    Store(std::move(entry));
   }
 
   bool ResultOf(int number, const MatchLine& match, const std::vector<std::string>& tags, std::string& result) {
@@ -317,18 +343,24 @@ class Reader {
   }
 
   // A match listed again under its matchday (a recovered match) takes the place of its earlier entry.
-  void Store(const SourceMatch& entry) {
-    for (SourceMatch& earlier : season_.matches) {
-      if (earlier.matchday == entry.matchday && earlier.home == entry.home && earlier.away == entry.away) {
+  void Store(SourceMatch&& entry) {
+    const auto day = static_cast<std::size_t>(entry.matchday);
+    if (matchesOfDay_.size() <= day) matchesOfDay_.resize(day + 1);
+    for (const std::size_t index : matchesOfDay_[day]) {
+      SourceMatch& earlier = season_.matches[index];
+      if (earlier.home == entry.home && earlier.away == entry.away) {
         earlier.result = entry.result;
         earlier.line = entry.line;
         return;
       }
     }
-    season_.matches.push_back(entry);
+    matchesOfDay_[day].push_back(season_.matches.size());
+    season_.matches.push_back(std::move(entry));
   }
 
   SourceSeason season_;
+  // The places in season_.matches of each matchday's matches.
+  std::vector<std::vector<std::size_t>> matchesOfDay_;
   std::string heading_;
   bool headingSeen_ = false;
   bool finished_ = false;
@@ -344,7 +376,7 @@ bool LooksLikeFootballTxt(std::string_view text) {
     const std::string line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
     if (line.front() == '=' || line.rfind(kRoundMark, 0) == 0) return true;
-    return LeagueMatchday(Words(line), false).has_value();
+    return LeagueMatchday(WordViews(line), false).has_value();
   }
   return false;
 }

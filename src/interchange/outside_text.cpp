@@ -59,7 +59,12 @@ std::string AsUtf8(std::string_view bytes) {
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+  const std::vector<std::string_view> views = LineViews(text);
+  return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> LineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {

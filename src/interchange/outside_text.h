@@ -13,6 +13,8 @@ namespace interchange {
 std::string AsUtf8(std::string_view bytes);
 // The lines without their end (\n, \r\n or \r).
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines, as views into the text (which must outlive them).
+std::vector<std::string_view> LineViews(std::string_view text);
 std::string Trim(std::string_view text);
 // Letters with accents as their plain letter, in capitals; anything that is not a
 // letter or a digit becomes a blank ("FC Südtirol" gives "FC SUDTIROL").

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "conversions/conversions.h"
 #include "interchange/outside_text.h"
@@ -26,6 +28,9 @@ struct Match {
   std::string away;
   std::string result;
   std::string date;
+  // The clubs' places in clubs_, once they are named.
+  int homeId = -1;
+  int awayId = -1;
 };
 
 std::string LineText(int line) { return line > 0 ? "line " + std::to_string(line) : "the file"; }
@@ -43,6 +48,7 @@ class Builder {
       return Done();
     }
     if (!ChooseSeason() || !NameClubs() || !CheckClubCount()) return Done();
+    NumberClubs();
     if (!PlaceMatches() || !CheckMatchdays() || !CheckPairings() || !CheckReturnLeg()) return Done();
     if (!ApplyPenalties()) return Done();
     WriteRecords();
@@ -53,7 +59,7 @@ class Builder {
   BuiltSeason Done() {
     BuiltSeason built;
     built.problems = problems_;
-    if (problems_.empty()) built.season = season_;
+    if (problems_.empty()) built.season = std::move(season_);
     return built;
   }
 
@@ -100,22 +106,25 @@ class Builder {
     std::map<std::string, std::string> suggestion;
     std::map<std::string, std::set<std::string>> fileNamesOf;  // program name -> file names
     // A season names its twenty clubs some seven hundred times.
-    std::map<std::string, ClubNameLookup, std::less<>> looked;
+    std::unordered_map<std::string, ClubNameLookup> looked;
+    matches_.reserve(source_.matches.size());
     for (const SourceMatch& m : source_.matches) {
       Match match{m.line, m.matchday, "", "", m.result, m.date};
       for (auto [fileName, programName] : {std::pair{&m.home, &match.home}, std::pair{&m.away, &match.away}}) {
-        auto seen = looked.find(*fileName);
-        if (seen == looked.end()) seen = looked.emplace(*fileName, names_.Find(*fileName)).first;
-        const ClubNameLookup& found = seen->second;
-        if (found.programName.empty()) {
-          unknown.emplace(*fileName, m.line);
-          suggestion[*fileName] = found.suggestion;
-        } else {
-          *programName = found.programName;
-          fileNamesOf[found.programName].insert(*fileName);
+        auto [seen, first] = looked.try_emplace(*fileName);
+        if (first) {
+          seen->second = names_.Find(*fileName);
+          // The first time a name turns up is its first line.
+          if (seen->second.programName.empty()) {
+            unknown.emplace(*fileName, m.line);
+            suggestion[*fileName] = seen->second.suggestion;
+          } else {
+            fileNamesOf[seen->second.programName].insert(*fileName);
+          }
         }
+        *programName = seen->second.programName;
       }
-      matches_.push_back(match);
+      matches_.push_back(std::move(match));
     }
     for (const auto& [fileName, line] : unknown) {
       Fail(line, "no name in the program for the club '" + Shown(fileName) +
@@ -147,6 +156,20 @@ class Builder {
       if (day != 0 && fileNames.size() > 1) return false;
     }
     return true;
+  }
+
+  // From here on a club is its place in clubs_.
+  void NumberClubs() {
+    std::unordered_map<std::string, int> idOf;
+    for (std::size_t k = 0; k < clubs_.size(); ++k) idOf.emplace(clubs_[k], static_cast<int>(k));
+    for (Match& m : matches_) {
+      m.homeId = idOf.at(m.home);
+      m.awayId = idOf.at(m.away);
+    }
+  }
+
+  std::size_t PairIndex(int home, int away) const {
+    return static_cast<std::size_t>(home) * clubs_.size() + static_cast<std::size_t>(away);
   }
 
   bool CheckClubCount() {
@@ -204,7 +227,7 @@ class Builder {
                          std::to_string(season_.matchdays));
         continue;
       }
-      if (m.home == m.away) {
+      if (m.homeId == m.awayId) {
         Fail(m.line, m.home + " plays against itself");
         continue;
       }
@@ -212,21 +235,23 @@ class Builder {
     }
     if (!problems_.empty()) return false;
     for (const auto& [day, dayMatches] : byDay) {
-      std::map<std::string, int> lineOf;
+      // The line of each club's match in the day, where it has one.
+      std::vector<std::optional<int>> lineOf(clubs_.size());
       for (const Match* m : dayMatches) {
-        for (const std::string& club : {m->home, m->away}) {
-          if (auto seen = lineOf.find(club); seen != lineOf.end()) {
-            Fail(m->line, club + " plays twice in matchday " + std::to_string(day) + " (" + LineText(seen->second) +
+        for (const auto& [club, id] : {std::pair{&m->home, m->homeId}, std::pair{&m->away, m->awayId}}) {
+          std::optional<int>& seen = lineOf[static_cast<std::size_t>(id)];
+          if (seen) {
+            Fail(m->line, *club + " plays twice in matchday " + std::to_string(day) + " (" + LineText(*seen) +
                               " and " + LineText(m->line) + ")");
           } else {
-            lineOf[club] = m->line;
+            seen = m->line;
           }
         }
       }
       if (static_cast<int>(dayMatches.size()) != season_.matchesPerDay && problems_.empty()) {
         std::string missing;
-        for (const std::string& club : clubs_) {
-          if (!lineOf.count(club)) missing += (missing.empty() ? "" : ", ") + club;
+        for (std::size_t k = 0; k < clubs_.size(); ++k) {
+          if (!lineOf[k]) missing += (missing.empty() ? "" : ", ") + clubs_[k];
         }
         Fail(dayMatches.front()->line, "matchday " + std::to_string(day) + " holds " +
                                            std::to_string(dayMatches.size()) + " matches, not " +
@@ -239,16 +264,15 @@ class Builder {
   }
 
   bool CheckPairings() {
-    std::map<std::pair<std::string, std::string>, const Match*> seen;
+    std::vector<const Match*> seen(clubs_.size() * clubs_.size(), nullptr);
     for (const auto& [day, dayMatches] : days_) {
       for (const Match* m : dayMatches) {
-        const auto key = std::pair{m->home, m->away};
-        if (auto earlier = seen.find(key); earlier != seen.end()) {
-          Fail(m->line, m->home + "-" + m->away + " is played twice: in matchday " +
-                            std::to_string(earlier->second->matchday) + " (" + LineText(earlier->second->line) +
-                            ") and in matchday " + std::to_string(day));
+        const Match*& earlier = seen[PairIndex(m->homeId, m->awayId)];
+        if (earlier) {
+          Fail(m->line, m->home + "-" + m->away + " is played twice: in matchday " + std::to_string(earlier->matchday) +
+                            " (" + LineText(earlier->line) + ") and in matchday " + std::to_string(day));
         } else {
-          seen[key] = m;
+          earlier = m;
         }
       }
     }
@@ -265,10 +289,10 @@ class Builder {
       const auto first = days_.find(day);
       const auto back = days_.find(day + legDays);
       if (first == days_.end() || back == days_.end()) continue;
-      std::set<std::pair<std::string, std::string>> expected;
-      for (const Match* m : first->second) expected.insert({m->away, m->home});
+      std::vector<bool> expected(clubs_.size() * clubs_.size());
+      for (const Match* m : first->second) expected[PairIndex(m->awayId, m->homeId)] = true;
       for (const Match* m : back->second) {
-        if (!expected.count({m->home, m->away})) {
+        if (!expected[PairIndex(m->homeId, m->awayId)]) {
           Fail(m->line, m->home + "-" + m->away + " in matchday " + std::to_string(day + legDays) +
                             " is not a match of matchday " + std::to_string(day) + " with home and away swapped: " +
                             SeasonTitle(season_.serieLetter, season_.firstYear) +
@@ -326,20 +350,23 @@ class Builder {
   }
 
   void WriteRecords() {
-    std::vector<StandingRecord> table;
-    std::vector<std::string> alphabetical = clubs_;
-    std::stable_sort(alphabetical.begin(), alphabetical.end(), [](const std::string& a, const std::string& b) {
-      return conversions::AlphaKey(a) < conversions::AlphaKey(b);
-    });
-    for (const std::string& club : alphabetical) {
-      StandingRecord record;
-      record.Name = club;
-      table.push_back(record);
+    // Each club's record at its place in clubs_, and the order of the table as places.
+    std::vector<StandingRecord> records(clubs_.size());
+    std::vector<std::string> keys(clubs_.size());
+    std::vector<int> order(clubs_.size());
+    for (std::size_t k = 0; k < clubs_.size(); ++k) {
+      records[k].Name = clubs_[k];
+      keys[k] = conversions::AlphaKey(clubs_[k]);
+      order[k] = static_cast<int>(k);
     }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    const auto recordAt = [&](int id) -> StandingRecord& { return records[static_cast<std::size_t>(id)]; };
+    std::vector<StandingRecord> table;
     const auto recordOf = [&](const std::string& club) -> StandingRecord& {
       return *std::find_if(table.begin(), table.end(), [&](const StandingRecord& r) { return r.Name == club; });
     };
     season_.fixtures.clear();
+    season_.fixtures.reserve(static_cast<std::size_t>(season_.matchdays * season_.matchesPerDay));
     for (int day = 1; day <= season_.matchdays; ++day) {
       const auto found = days_.find(day);
       if (found == days_.end()) {
@@ -350,14 +377,16 @@ class Builder {
       for (const Match* m : found->second) {
         std::string text = m->home + "-" + m->away;
         text.resize(store::kMatchTextCapacity, ' ');
-        season_.fixtures.push_back({text, m->result});
+        season_.fixtures.push_back({std::move(text), m->result});
         if (IsScore(m->result)) {
-          AddScore(m->result, recordOf(m->home), recordOf(m->away));
+          AddScore(m->result, recordAt(m->homeId), recordAt(m->awayId));
           ++season_.matchesWithScore;
         }
       }
-      OrderByPoints(table);
+      std::stable_sort(order.begin(), order.end(),
+                       [&](int a, int b) { return recordAt(a).Points > recordAt(b).Points; });
     }
+    for (int id : order) table.push_back(recordAt(id));
     for (const auto& [club, points] : penalties_) {
       StandingRecord& r = recordOf(club);
       r.Penalty = static_cast<int16_t>(points);

@@ -174,29 +174,6 @@ void CopyFolder(const std::string& from, const std::string& to) {
   }
 }
 
-// Both files of every championship through the store, as the program reads them.
-std::vector<std::string> StoreFaults(const std::string& folder, const FolderContents& contents) {
-  std::vector<std::string> faults;
-  for (const auto& [name, bytes] : contents) {
-    if (name.size() != 10 || !name.starts_with("CLAS") || name[8] != '.') continue;
-    store::ResetChampionship();
-    platform::SetDataDirectory(folder);
-    store::Championship& c = store::championship;
-    c.SeasonCode = name.substr(4, 4);
-    c.SerieLetter = name.substr(9, 1);
-    try {
-      store::LoadStandings();
-      store::OpenFixturesFile("check");
-      for (int r = 0; r < (2 * c.TeamCount - 2) * c.MatchesPerDay; ++r) store::ReadFixture(r);
-      store::CloseFixturesFile();
-    } catch (const platform::RunTimeError& error) {
-      faults.push_back(name + ": the store cannot read the championship: " + error.what());
-    }
-  }
-  store::ResetChampionship();
-  return faults;
-}
-
 // True when a sound standings file disagrees with the results of its fixtures file.
 bool PairsDisagree(const FolderContents& data) {
   for (const auto& [name, bytes] : data) {
@@ -307,7 +284,7 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
       if (fault.ends_with(": no standings file beside it")) ++tally.orphanFixtures;
       else tally.faults.push_back(where + fault);
     }
-    for (const std::string& fault : StoreFaults(dir.path(), data)) tally.faults.push_back(where + fault);
+    for (const std::string& fault : StoreReadFaults(dir.path(), data)) tally.faults.push_back(where + fault);
     tally.pairsDisagreeing += PairsDisagree(data);
 
     // The next start takes the folder's lock: it completes a change cut short between its
@@ -350,6 +327,28 @@ std::string Describe(const KillTally& tally) {
   for (const auto& [name, count] : tally.killedAt) text += " " + name + " " + std::to_string(count) + ",";
   if (text.back() == ',') text.pop_back();
   return text;
+}
+
+std::vector<std::string> StoreReadFaults(const std::string& folder, const FolderContents& contents) {
+  std::vector<std::string> faults;
+  for (const auto& [name, bytes] : contents) {
+    if (name.size() != 10 || !name.starts_with("CLAS") || name[8] != '.') continue;
+    store::ResetChampionship();
+    platform::SetDataDirectory(folder);
+    store::Championship& c = store::championship;
+    c.SeasonCode = name.substr(4, 4);
+    c.SerieLetter = name.substr(9, 1);
+    try {
+      store::LoadStandings();
+      store::OpenFixturesFile("check");
+      for (int r = 0; r < (2 * c.TeamCount - 2) * c.MatchesPerDay; ++r) store::ReadFixture(r);
+      store::CloseFixturesFile();
+    } catch (const platform::RunTimeError& error) {
+      faults.push_back(name + ": the store cannot read the championship: " + error.what());
+    }
+  }
+  store::ResetChampionship();
+  return faults;
 }
 
 }  // namespace reliability

@@ -54,6 +54,10 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
 
 std::string Describe(const KillTally& tally);
 
+// Both files of every championship in contents through the store, as the program reads
+// them from folder: one fault for each championship the store cannot read.
+std::vector<std::string> StoreReadFaults(const std::string& folder, const FolderContents& contents);
+
 }  // namespace reliability
 
 namespace reliability {

@@ -53,29 +53,6 @@ PairStep Correction() {
           [](const FolderContents&, const FolderContents& now) { return ResultOf(now, 3, 4) == "0-4"; }};
 }
 
-// Both files of every championship through the store, as the program reads them.
-std::vector<std::string> StoreReadFaults(const std::string& folder, const FolderContents& contents) {
-  std::vector<std::string> faults;
-  for (const auto& [name, bytes] : contents) {
-    if (name.size() != 10 || !name.starts_with("CLAS") || name[8] != '.') continue;
-    store::ResetChampionship();
-    platform::SetDataDirectory(folder);
-    store::Championship& c = store::championship;
-    c.SeasonCode = name.substr(4, 4);
-    c.SerieLetter = name.substr(9, 1);
-    try {
-      store::LoadStandings();
-      store::OpenFixturesFile("check");
-      for (int r = 0; r < (2 * c.TeamCount - 2) * c.MatchesPerDay; ++r) store::ReadFixture(r);
-      store::CloseFixturesFile();
-    } catch (const platform::RunTimeError& error) {
-      faults.push_back(name + ": the store cannot read the championship: " + error.what());
-    }
-  }
-  store::ResetChampionship();
-  return faults;
-}
-
 struct PairRun {
   std::unique_ptr<LiveProgram> programs[2];
   long elapsedUs = 0;

@@ -11,16 +11,10 @@
 
 namespace {
 
+using testing_support::FileNames;
 using testing_support::ReadFileBytes;
 using testing_support::RunHeadless;
 using testing_support::ScratchDir;
-
-std::vector<std::string> Names(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A standings record of a team with no match played: the name, then zeros.
 std::string EmptyTeam(const std::string& name) {
@@ -43,7 +37,7 @@ TEST(FirstStart, CreatesBothDivisionsOfTheCurrentSeason) {
     ScratchDir dir;
     RunHeadless("\"1\"", dir.path(), c.date);
     const std::string code = c.season;
-    ASSERT_EQ(Names(dir.path()),
+    ASSERT_EQ(FileNames(dir.path()),
               (std::vector<std::string>{"CLAS" + code + ".A", "CLAS" + code + ".B", "GARE" + code + ".A", "GARE" + code + ".B"}))
         << c.date;
     struct Division {

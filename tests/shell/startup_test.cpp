@@ -16,14 +16,8 @@ using testing_support::MakeChampionship;
 using testing_support::ReadFileBytes;
 using testing_support::RunHeadless;
 using testing_support::RunResult;
+using testing_support::DataFileCount;
 using testing_support::ScratchDir;
-
-// The data files: the writer lock's file, which the real program leaves, is not one.
-std::size_t FileCount(const std::string& dir) {
-  std::size_t n = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) n += entry.path().filename() != platform::kFolderLockName;
-  return n;
-}
 
 std::string Cells(const RunResult& run, int row, int from, int to) {
   return testing_support::ScreenCells(run.screen, row, from, to);
@@ -34,7 +28,7 @@ TEST(TitleScreen, EscEndsTheProgramBeforeAnyFileIsTouched) {
   RunResult run = RunHeadless("ESC", dir.path());
   EXPECT_EQ(run.end, RunResult::End::Exit);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(FileCount(dir.path()), 0u);
+  EXPECT_EQ(DataFileCount(dir.path()), 0u);
 }
 
 TEST(TitleScreen, OtherKeysDoNothing) {
@@ -43,7 +37,7 @@ TEST(TitleScreen, OtherKeysDoNothing) {
   EXPECT_EQ(run.end, RunResult::End::KeysRanOut);
   EXPECT_EQ(run.mode, platform::DisplayMode::Graphics);
   EXPECT_TRUE(run.tones.empty()) << "no button was pressed";
-  EXPECT_EQ(FileCount(dir.path()), 0u);
+  EXPECT_EQ(DataFileCount(dir.path()), 0u);
 }
 
 TEST(TitleScreen, TheChosenButtonFlashesWithTheHighToneTwice) {
@@ -70,7 +64,7 @@ TEST_P(FirstStartInAnEmptyFolder, CreatesBothDivisionsOfTheCurrentSeason) {
   const FirstStart& c = GetParam();
   RunResult run = RunHeadless("\"1\"", dir.path(), c.date);
   const std::string season = c.season;
-  EXPECT_EQ(FileCount(dir.path()), 4u);
+  EXPECT_EQ(DataFileCount(dir.path()), 4u);
   EXPECT_EQ(ReadFileBytes(dir.file("CLAS" + season + ".A")).size(), 720u);
   EXPECT_EQ(ReadFileBytes(dir.file("GARE" + season + ".A")).size(), 8568u);
   EXPECT_EQ(ReadFileBytes(dir.file("CLAS" + season + ".B")).size(), 800u);
@@ -185,13 +179,13 @@ TEST(SeasonDiscovery, EveryDateEndsTheStartUpAtOnce) {
     EXPECT_EQ(end.status, c.status) << end.err;
     if (c.label) {
       EXPECT_NE(end.out.find(c.label), std::string::npos) << end.out;
-      EXPECT_EQ(FileCount(dir.path()), 4u);
+      EXPECT_EQ(DataFileCount(dir.path()), 4u);
     } else {
       EXPECT_NE(end.err.find(std::string("tabellon: today's date ") + c.clock +
                              " is in a season the program cannot name: the date must be from 1900-07-01 to 2100-06-30"),
                 std::string::npos)
           << end.err;
-      EXPECT_EQ(FileCount(dir.path()), 0u) << "nothing is created";
+      EXPECT_EQ(DataFileCount(dir.path()), 0u) << "nothing is created";
     }
   }
 }

@@ -2,7 +2,9 @@
 // Scratch folders and whole files for the tests of every layer: nothing here
 // runs the program.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -25,5 +27,10 @@ std::string ScreenCells(const std::string& screen, int row, int from, int to);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// The names of the entries of folder dir, sorted.
+std::vector<std::string> FileNames(const std::string& dir);
+// The data files in dir: the writer lock's file, which the real program leaves, is not one.
+std::size_t DataFileCount(const std::string& dir);
 
 }  // namespace testing_support

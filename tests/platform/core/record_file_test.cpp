@@ -33,12 +33,7 @@ class RecordFiles : public ::testing::Test {
 
   std::string Read(const std::string& name) { return ReadFileBytes(dir.file(name)); }
   void Write(const std::string& name, const std::string& bytes) { WriteFileBytes(dir.file(name), bytes); }
-  std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() { return testing_support::FileNames(dir.path()); }
 
   ScratchDir dir;
 };

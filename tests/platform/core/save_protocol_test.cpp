@@ -48,12 +48,7 @@ class SaveProtocol : public ::testing::TestWithParam<bool> {
     platform::UseNamedTemporaryFiles(false);
     platform::SetDataDirectory(".");
   }
-  std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() { return testing_support::FileNames(dir.path()); }
   ScratchDir dir;
 };
 

@@ -21,14 +21,8 @@ namespace {
 using testing_support::ProcessEnd;
 using testing_support::ProcessRun;
 using testing_support::RunProgramProcess;
+using testing_support::DataFileCount;
 using testing_support::ScratchDir;
-
-// The data files in dir (the writer lock's file is not one).
-std::size_t FileCount(const std::string& dir) {
-  std::size_t n = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) n += entry.path().filename() != platform::kFolderLockName;
-  return n;
-}
 
 // The program in folder dir with keys through a pipe or from a file (in a folder of its
 // own), and further arguments.
@@ -106,9 +100,9 @@ TEST(HeadlessErrors, EachBadInputGivesTheSameMessageAndStatusThroughAPipeAsFromA
 TEST(HeadlessErrors, ThroughAPipeTheKeysBeforeABadTokenAreTyped) {
   ScratchDir piped, file;
   ASSERT_EQ(RunWithKeys(piped.path(), "\"1\" FOO\n", true).status, 2);
-  EXPECT_EQ(FileCount(piped.path()), 4u);
+  EXPECT_EQ(DataFileCount(piped.path()), 4u);
   ASSERT_EQ(RunWithKeys(file.path(), "\"1\" FOO\n", false).status, 2);
-  EXPECT_EQ(FileCount(file.path()), 0u);
+  EXPECT_EQ(DataFileCount(file.path()), 0u);
 }
 
 TEST(HeadlessErrors, AFolderGivenAsTheKeyScriptIsAnError) {
@@ -125,7 +119,7 @@ TEST(HeadlessErrors, AFolderGivenAsTheKeyScriptIsAnError) {
   end = RunProgramProcess(run);
   EXPECT_EQ(end.status, 2);
   EXPECT_EQ(end.err, "tabellon: cannot read the key script from standard input: it is a folder\n");
-  EXPECT_EQ(FileCount(dir.path()), 0u);
+  EXPECT_EQ(DataFileCount(dir.path()), 0u);
 }
 
 // A snapshot that cannot be written once the run is going (the file-size limit reached,
@@ -158,7 +152,7 @@ TEST(HeadlessErrors, ASnapshotThatCannotBeWrittenEndsTheRun) {
       ASSERT_FALSE(end.hung);
       EXPECT_EQ(end.status, 2);
       EXPECT_EQ(end.err, "tabellon: cannot write the snapshot " + dump.path() + "/0001.png: " + c.reason + "\n");
-      EXPECT_EQ(FileCount(dir.path()), 0u) << "the title screen's snapshot failed before any file was created";
+      EXPECT_EQ(DataFileCount(dir.path()), 0u) << "the title screen's snapshot failed before any file was created";
     }
   }
 }
@@ -191,7 +185,7 @@ TEST(HeadlessClock, WithoutAClockTheFirstStartNamesTheCurrentSeason) {
       EXPECT_TRUE(std::filesystem::exists(dir.file(name + code + serie))) << name << code << serie;
     }
   }
-  EXPECT_EQ(FileCount(dir.path()), 4u);
+  EXPECT_EQ(DataFileCount(dir.path()), 4u);
 }
 
 }  // namespace

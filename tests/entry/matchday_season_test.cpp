@@ -23,19 +23,10 @@ SeasonFile ReadSeason(const std::string& name) {
   return ReadSeasonFile(std::string(TABELLON_SOURCE_DIR) + "/tests/data/seasons/" + name);
 }
 
-std::string Typed(const std::string& text) { return " \"" + text + "\""; }
-
 // Keys from the title screen (1 Serie A, 2 Serie B) to the main menu.
 std::string EnterSeason(const SeasonFile& s, char serie) {
   const int firstLeg = static_cast<int>(s.clubs.size()) - 1;
-  std::string keys = std::string("\"") + (serie == 'A' ? '1' : '2') + "\" \"9\"" + Typed(s.typedSeason) + " ENTER";
-  for (const std::string& club : s.clubs) keys += Typed(club) + " ENTER";
-  keys += " \"S\" \"5\" \"S\"";
-  for (int d = 1; d <= firstLeg; ++d) {
-    for (const SeasonMatch& m : s.days.at(d)) keys += Typed(m.Text()) + " ENTER";
-    keys += d < firstLeg ? " \"S\" \"S\"" : " \"S\"";
-  }
-  return keys;
+  return NewChampionshipKeys(serie, s.typedSeason, s.clubs) + CalendarKeys(s.days, firstLeg);
 }
 
 void CheckSeason(const std::string& file, char serie, const std::string& screen) {

@@ -19,8 +19,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string Typed(const std::string& text) { return " \"" + text + "\""; }
-
 // The fewest letters after which the club is the only free one they begin, then Tab;
 // the whole name where Tab would save nothing.
 std::string ClubKeys(const std::string& club, const std::vector<std::string>& clubs, const std::set<std::string>& placed) {
@@ -67,9 +65,7 @@ struct Typing {
 // the calendar screen; checks what was stored and counts the matchdays' keys.
 Typing TypeFirstLeg(const SeasonFile& s, char serie, bool tab) {
   const int firstLeg = static_cast<int>(s.clubs.size()) - 1;
-  std::string keys = std::string("\"") + (serie == 'A' ? '1' : '2') + "\" \"9\"" + Typed(s.typedSeason) + " ENTER";
-  for (const std::string& club : s.clubs) keys += Typed(club) + " ENTER";
-  keys += " \"S\" \"5\" \"S\"";
+  std::string keys = NewChampionshipKeys(serie, s.typedSeason, s.clubs);
   Typing typing;
   for (int d = 1; d <= firstLeg; ++d) {
     const std::string day = MatchdayKeys(s.days.at(d), s.clubs, tab);

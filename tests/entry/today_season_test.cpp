@@ -20,24 +20,15 @@
 #include "reports/graph_text.h"
 #include "store/records.h"
 #include "support/headless_run.h"
+#include "support/season_file.h"
 
 namespace {
 
 using namespace testing_support;
 
-struct Match {
-  std::string home, away, score;
-  std::string Text() const { return home + "-" + away; }
-};
-
-struct TableLine {
-  int points = 0, played = 0, homeWon = 0, homeDrawn = 0, homeLost = 0, awayWon = 0, awayDrawn = 0, awayLost = 0,
-      goalsFor = 0, goalsAgainst = 0;
-};
-
 struct Season {
-  std::map<int, std::vector<Match>> days;
-  std::map<std::string, TableLine> table;  // by club, computed from the results
+  std::map<int, std::vector<SeasonMatch>> days;
+  std::map<std::string, SeasonTableLine> table;  // by club, computed from the results
   std::set<std::string> clubs;
 };
 
@@ -52,15 +43,15 @@ Season ReadSeason(const std::string& file) {
   const interchange::ClubNames names;
   Season s;
   for (const interchange::SourceMatch& m : source.matches) {
-    const Match match{names.Find(m.home).programName, names.Find(m.away).programName, m.result};
+    const SeasonMatch match{names.Find(m.home).programName, names.Find(m.away).programName, m.result};
     EXPECT_FALSE(match.home.empty() || match.away.empty()) << m.home << " - " << m.away;
     EXPECT_TRUE(match.score.size() == 3 && match.score[1] == '-') << match.Text() << " " << match.score;
     s.days[m.matchday].push_back(match);
     s.clubs.insert(match.home);
     s.clubs.insert(match.away);
     const int h = match.score[0] - '0', a = match.score[2] - '0';
-    TableLine& home = s.table[match.home];
-    TableLine& away = s.table[match.away];
+    SeasonTableLine& home = s.table[match.home];
+    SeasonTableLine& away = s.table[match.away];
     ++home.played;
     ++away.played;
     home.goalsFor += h, home.goalsAgainst += a;
@@ -83,8 +74,6 @@ struct TodayCase {
 };
 
 void PrintTo(const TodayCase& c, std::ostream* os) { *os << c.file; }
-
-std::string Typed(const std::string& text) { return " \"" + text + "\""; }
 
 // Columns from..to of a screen row, blanks around it dropped.
 std::string Trimmed(const std::string& screen, int row, int from, int to) {
@@ -112,13 +101,8 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
 
   const std::string division = c.serie == 'A' ? "\"1\"" : "\"2\"";
   const int calendarDays = c.returnLegTyped ? 38 : 19;
-  std::string keys = division + " \"9\"" + Typed(c.typedSeason) + " ENTER";
-  for (const std::string& club : s.clubs) keys += Typed(club) + " ENTER";
-  keys += " \"S\" \"5\" \"S\"";
-  for (int d = 1; d <= calendarDays; ++d) {
-    for (const Match& m : s.days.at(d)) keys += Typed(m.Text()) + " ENTER";
-    keys += d < calendarDays ? " \"S\" \"S\"" : " \"S\"";
-  }
+  std::string keys = NewChampionshipKeys(c.serie, c.typedSeason, {s.clubs.begin(), s.clubs.end()}) +
+                     CalendarKeys(s.days, calendarDays);
   ScratchDir dir;
   ASSERT_EQ(RunHeadless(keys, dir.path(), c.clock).end, RunResult::End::KeysRanOut);
   EXPECT_EQ(ReadFileBytes(dir.file(std::string("CLAS") + c.code + "." + c.serie)).size(), 800u);
@@ -128,7 +112,7 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
   for (int d = 1; d <= 38; ++d) {
     stored[d] = StoredMatchday(dir.path(), c.code, c.serie, d);
     std::set<std::string> want, got;
-    for (const Match& m : s.days.at(d)) want.insert(Padded(m.Text()));
+    for (const SeasonMatch& m : s.days.at(d)) want.insert(Padded(m.Text()));
     for (const store::FixtureRecord& r : stored[d]) got.insert(r.MatchText);
     EXPECT_EQ(got, want) << "matchday " << d;
   }
@@ -136,7 +120,7 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
   keys = division;
   for (int d = 1; d <= 38; ++d) {
     std::map<std::string, std::string> scoreOf;
-    for (const Match& m : s.days.at(d)) scoreOf[Padded(m.Text())] = m.score;
+    for (const SeasonMatch& m : s.days.at(d)) scoreOf[Padded(m.Text())] = m.score;
     keys += " \"3\"" + Typed(std::to_string(d)) + " ENTER";
     for (const store::FixtureRecord& r : stored[d]) keys += Typed(scoreOf[r.MatchText]) + " ENTER";
     keys += " \"S\"";
@@ -150,7 +134,7 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
     const store::StandingRecord& got = table[k];
     SCOPED_TRACE(got.Name);
     ASSERT_TRUE(s.table.count(got.Name));
-    const TableLine& want = s.table.at(got.Name);
+    const SeasonTableLine& want = s.table.at(got.Name);
     EXPECT_EQ(got.Points, want.points);
     EXPECT_EQ(got.Played, 38);
     EXPECT_EQ(got.HomeWon, want.homeWon);
@@ -173,7 +157,7 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
     const std::string name = Trimmed(standings, row, 4, 15);
     SCOPED_TRACE(name);
     ASSERT_TRUE(s.table.count(name)) << "row " << row;
-    const TableLine& t = s.table.at(name);
+    const SeasonTableLine& t = s.table.at(name);
     const int figures[] = {t.points,  t.played,   t.homeWon + t.awayWon, t.homeDrawn + t.awayDrawn,
                            t.homeLost + t.awayLost, t.homeWon, t.homeDrawn, t.homeLost, t.awayWon,
                            t.awayDrawn, t.awayLost, t.goalsFor, t.goalsAgainst};
@@ -189,7 +173,7 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
   // The statistics of the season.
   int homeGoals = 0, awayGoals = 0, homeWins = 0, awayWins = 0, draws = 0;
   for (const auto& [day, matches] : s.days) {
-    for (const Match& m : matches) {
+    for (const SeasonMatch& m : matches) {
       const int h = m.score[0] - '0', a = m.score[2] - '0';
       homeGoals += h, awayGoals += a;
       homeWins += h > a, awayWins += h < a, draws += h == a;

@@ -13,11 +13,7 @@
 
 namespace reliability {
 
-namespace {
-
-std::string Typed(const std::string& text) { return " \"" + text + "\""; }
-
-}  // namespace
+using testing_support::Typed;
 
 TypedSeason WholeSeasonScript(const std::string& seasonFile, char serie) {
   const testing_support::SeasonFile s = testing_support::ReadSeasonFile(seasonFile);
@@ -26,13 +22,8 @@ TypedSeason WholeSeasonScript(const std::string& seasonFile, char serie) {
   TypedSeason typed;
   typed.clock = s.typedSeason.substr(0, 4) + "-09-01T10:00:00";
 
-  std::string calendar = std::string("\"") + (serie == 'A' ? '1' : '2') + "\" \"9\"" + Typed(s.typedSeason) + " ENTER";
-  for (const std::string& club : s.clubs) calendar += Typed(club) + " ENTER";
-  calendar += " \"S\" \"5\" \"S\"";
-  for (int d = 1; d <= firstLeg; ++d) {
-    for (const testing_support::SeasonMatch& m : s.days.at(d)) calendar += Typed(m.Text()) + " ENTER";
-    calendar += d < firstLeg ? " \"S\" \"S\"" : " \"S\"";
-  }
+  const std::string calendar =
+      testing_support::NewChampionshipKeys(serie, s.typedSeason, s.clubs) + testing_support::CalendarKeys(s.days, firstLeg);
 
   // The calendar as the program stores it tells the order the results are asked in.
   testing_support::ScratchDir dir;

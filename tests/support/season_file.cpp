@@ -47,4 +47,21 @@ SeasonFile ReadSeasonFile(const std::string& path) {
   return season;
 }
 
+std::string Typed(const std::string& text) { return " \"" + text + "\""; }
+
+std::string NewChampionshipKeys(char serie, const std::string& typedSeason, const std::vector<std::string>& clubs) {
+  std::string keys = std::string("\"") + (serie == 'A' ? '1' : '2') + "\" \"9\"" + Typed(typedSeason) + " ENTER";
+  for (const std::string& club : clubs) keys += Typed(club) + " ENTER";
+  return keys + " \"S\" \"5\" \"S\"";
+}
+
+std::string CalendarKeys(const std::map<int, std::vector<SeasonMatch>>& days, int lastDay) {
+  std::string keys;
+  for (int d = 1; d <= lastDay; ++d) {
+    for (const SeasonMatch& m : days.at(d)) keys += Typed(m.Text()) + " ENTER";
+    keys += d < lastDay ? " \"S\" \"S\"" : " \"S\"";
+  }
+  return keys;
+}
+
 }  // namespace testing_support

@@ -32,4 +32,13 @@ struct SeasonFile {
 // is not a whole season (every matchday with every club, a table line for each club).
 SeasonFile ReadSeasonFile(const std::string& path);
 
+// The key-script words that type text: a blank, then text quoted.
+std::string Typed(const std::string& text);
+// Keys from the title screen (serie 'A' takes "1", 'B' "2") through the new-championship
+// screen (the season as typed, then each club, confirmed) to the calendar screen (menu 5).
+std::string NewChampionshipKeys(char serie, const std::string& typedSeason, const std::vector<std::string>& clubs);
+// Keys that type matchdays 1 to lastDay of days on the calendar screen, each confirmed with
+// "S" and, but for the last, followed by "S" for the next matchday.
+std::string CalendarKeys(const std::map<int, std::vector<SeasonMatch>>& days, int lastDay);
+
 }  // namespace testing_support

@@ -24,8 +24,6 @@ using toolkit::FieldEditor;
 using toolkit::FieldMode;
 using toolkit::WriteAt;
 
-const std::string kPlace = "NewChampionshipScreen";
-
 bool IsCorrecting() { return championship.LastAnswer == 'N' || championship.LastAnswer == 'n'; }
 
 // The row of the confirmation and which-club questions: below the list of names.
@@ -188,12 +186,11 @@ void CreateNewChampionship() {
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(c.SortedTexts[k], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
   // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
-  // copies are one change, so that a failure never leaves a new copy beside an old one.
-  // Half a pair is kept too: a fixtures file whose standings file is gone holds results.
-  if (store::StandingsFileExists(c.SeasonCode) || platform::RecordFileExists(store::FixturesFileName())) {
-    platform::KeepBackups({store::StandingsFileName(), store::FixturesFileName()}, kPlace);
-  }
-  store::CreateChampionshipFiles();
+  // copies and the new pair are one change, so that a failure leaves the files and the
+  // older copies as they were. Half a pair is kept too: a fixtures file whose standings
+  // file is gone holds results.
+  store::CreateChampionshipFiles(store::StandingsFileExists(c.SeasonCode) ||
+                                 platform::RecordFileExists(store::FixturesFileName()));
   store::LoadStandings();
 }
 

@@ -164,7 +164,7 @@ bool IsDayEntered(int day) {
   return !DecodeFixture(bytes, file.name(), place).MatchText.starts_with("DATI ");
 }
 
-void CreateChampionshipFiles() {
+void CreateChampionshipFiles(bool keepBackups) {
   const std::string place = "CreateChampionshipFiles";
   for (int k = 1; k <= c.TeamCount; ++k) {
     StandingRecord& team = c.Teams[k];
@@ -180,8 +180,9 @@ void CreateChampionshipFiles() {
   }
   for (int k = 1; k <= c.TeamCount; ++k) standings.write(EncodeStanding(c.Teams[k]).data());
   // fidelity: one change for both files: a write error leaves the old pair, never a new
-  // calendar beside the old standings.
-  platform::CloseTogether({&fixtures, &standings});
+  // calendar beside the old standings (and, with the backups, the older copies as well).
+  if (keepBackups) platform::CloseTogetherKeepingBackups({&fixtures, &standings});
+  else platform::CloseTogether({&fixtures, &standings});
 }
 
 void OpenFixturesFile(const std::string& place) {

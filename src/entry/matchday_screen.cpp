@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/confirm_question.h"
 #include "toolkit/field_editor.h"
 #include "entry/return_leg.h"
 #include "entry/standings_update.h"
@@ -28,6 +29,8 @@ using shell::screenContext;
 using store::championship;
 using toolkit::FieldEditor;
 using toolkit::FieldMode;
+using toolkit::IsNo;
+using toolkit::IsYes;
 using conversions::IntToStr;
 using toolkit::WriteAt;
 
@@ -48,8 +51,6 @@ HelpTopic QuestionTopic(int mode) {
   }
 }
 
-bool IsYes(uint8_t key) { return key == 'S' || key == 's'; }
-bool IsNo(uint8_t key) { return key == 'N' || key == 'n'; }
 bool ReenteringOneMatch() { return IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 int LastDay() { return 2 * championship.TeamCount - 2; }
@@ -66,7 +67,7 @@ int RecordOf(int match) { return store::FixtureRecordNumber(championship.Current
 
 // A refusal: the low tone, and a second for the message to be read.
 void RefusalPause() {
-  toolkit::Tone(toolkit::kLowTone);
+  toolkit::Tone(toolkit::ToneKind::Low);
   toolkit::WaitHundredths(100);
 }
 
@@ -100,7 +101,7 @@ void ChooseCalendarDay() {
     shell::ShowMainMenu();
   }
   c.CurrentDay = day;
-  toolkit::Frame(6, 74, 5, 7, 0);
+  toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
   if (day > 1) {
     WriteAt(15, 6, "IL CALENDARIO E` INSERITO FINO ALLA GIORNATA N. " + IntToStr(day - 1));
     WriteAt(8, 9, "VUOI INSERIRE LA GIORNATA SUCCESSIVA (S/N) ? ");
@@ -161,7 +162,7 @@ void ChooseResultsDay(int mode) {
   bool refused = false;
   do {
     refused = false;
-    toolkit::Frame(6, 74, 5, 7, 0);
+    toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
     WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
     c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, FieldMode::Number));
     if (c.CurrentDay == 0) shell::ShowMainMenu();
@@ -180,7 +181,7 @@ void ChooseResultsDay(int mode) {
       toolkit::BlankRun(6, 9, 60);
     } else if (c.CurrentDay > LastDay()) {
       toolkit::ExplainRefusal("nessuna giornata oltre la " + IntToStr(LastDay()));
-      toolkit::Tone(toolkit::kLowTone);
+      toolkit::Tone(toolkit::ToneKind::Low);
       toolkit::BlankRun(column, 6, 10);
     }
   } while (refused || c.CurrentDay < 1 || c.CurrentDay > LastDay());
@@ -188,9 +189,9 @@ void ChooseResultsDay(int mode) {
 
 void DrawEntryBox(int mode) {
   if (mode == kCalendarEntry) {
-    toolkit::Frame(2, 47, 4, 6, 0);
+    toolkit::Frame(2, 47, 4, 6, toolkit::FrameMode::Cleared);
   } else {
-    toolkit::Frame(2, 55, 4, 6, 0);
+    toolkit::Frame(2, 55, 4, 6, toolkit::FrameMode::Cleared);
     toolkit::ColumnSeparator(46, 4);
   }
   toolkit::ColumnSeparator(18, 4);
@@ -244,7 +245,7 @@ int ChooseMatch() {
   const int perDay = championship.MatchesPerDay;
   int match = 0;
   while (match < 1 || match > perDay) {
-    toolkit::Frame(28, perDay + 62, 22, 24, 1);
+    toolkit::Frame(28, perDay + 62, 22, 24, toolkit::FrameMode::Over);
     screenContext.MatchChoicePrompt = true;
     WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
     match = conversions::StrToInt(FieldEditor(perDay + 58, 23, FieldMode::Number));
@@ -258,8 +259,7 @@ int ChooseMatch() {
 // ESC leaves without storing anything of the matchday.
 int Confirm() {
   for (int row = 4; row <= 6; ++row) toolkit::BlankRun(1, row, 55);
-  toolkit::Frame(2, 21, 22, 24, 1);
-  WriteAt(4, 23, "CONFERMI ? (S/N)");
+  toolkit::AskToConfirm(23);
   for (;;) {
     const uint8_t key = ReadAnswerKey(shell::Question::Confirmation);
     championship.LastAnswer = static_cast<char>(key);
@@ -283,7 +283,7 @@ void EnterMatchday(int mode) {
   EndTopic(HelpTopic::UpdatePrompt);
   EndTopic(HelpTopic::CorrectionPrompt);
   EndTopic(HelpTopic::CalendarEntryPrompt);
-  toolkit::Tone(toolkit::kHighTone);
+  toolkit::Tone(toolkit::ToneKind::High);
 
   const bool dayEntered = store::IsDayEntered(c.CurrentDay);
   store::OpenFixturesFile("MatchdayScreen");
@@ -358,12 +358,12 @@ void AfterCalendarStored() {
 
 void MatchdayHeader(int mode, int layout) {
   const store::Championship& c = championship;
-  toolkit::Frame(2, 78, 1, 3, 0);
+  toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Cleared);
   WriteAt(layout == kQuestionLayout ? 14 : 16, 2, Title(mode) + c.SerieLetter + " STAGIONE " + c.SeasonLabel);
   if (layout == kQuestionLayout) {
-    toolkit::Frame(67, 78, 21, 23, 0);
+    toolkit::Frame(67, 78, 21, 23, toolkit::FrameMode::Cleared);
     WriteAt(69, 22, "F1: HELP");
-    toolkit::Frame(2, 15, 21, 23, 0);
+    toolkit::Frame(2, 15, 21, 23, toolkit::FrameMode::Cleared);
     WriteAt(4, 22, "ESC: MENU`");
   } else {
     toolkit::ColumnSeparator(13, 1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/confirm_question.h"
 #include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "platform/record_file.h"
@@ -24,19 +25,19 @@ using toolkit::FieldEditor;
 using toolkit::FieldMode;
 using toolkit::WriteAt;
 
-bool IsCorrecting() { return championship.LastAnswer == 'N' || championship.LastAnswer == 'n'; }
+bool IsCorrecting() { return toolkit::IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 // The row of the confirmation and which-club questions: below the list of names.
 int QuestionRow() { return championship.MatchesPerDay + 14; }
 
 std::string AskSeason() {
-  toolkit::Frame(2, 78, 1, 3, 0);
+  toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Cleared);
   WriteAt(18, 2, "IMMISSIONE DATI NUOVO CAMPIONATO DI SERIE " + championship.SerieLetter);
-  toolkit::Frame(67, 78, 21, 23, 0);
+  toolkit::Frame(67, 78, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(69, 22, "F1: HELP");
-  toolkit::Frame(2, 15, 21, 23, 0);
+  toolkit::Frame(2, 15, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(4, 22, "ESC: MENU`");
-  toolkit::Frame(5, 75, 5, 7, 0);
+  toolkit::Frame(5, 75, 5, 7, toolkit::FrameMode::Cleared);
   WriteAt(7, 6, "INSERISCI LA STAGIONE DEL NUOVO CAMPIONATO (19xx-19xx): ");
   return FieldEditor(63, 6, FieldMode::Season);
 }
@@ -76,8 +77,8 @@ std::string SwitchToNewSeason(const std::string& season) {
 
 void DrawNamesScreen(const std::string& newLabel) {
   shell::ActivateTopic(shell::HelpTopic::NewTeamsEntry);
-  toolkit::Frame(2, 79, 1, 3, 0);
-  toolkit::Frame(13, 69, 1, 3, 0);
+  toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Cleared);
+  toolkit::Frame(13, 69, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
   WriteAt(23, 2, "CAMPIONATO DI SERIE " + championship.SerieLetter + " STAGIONE " + newLabel);
@@ -104,7 +105,7 @@ void BlankListedName(int t) {
 void EnterNames(int first) {
   store::Championship& c = championship;
   for (c.CurrentTeam = first;; ++c.CurrentTeam) {
-    toolkit::Frame(3, 35, 6, 8, 1);
+    toolkit::Frame(3, 35, 6, 8, toolkit::FrameMode::Over);
     toolkit::ColumnSeparator(18, 6);
     WriteAt(20, 7, std::string(1, toolkit::kRightTriangle));
     WriteAt(5, 7, "SQUADRA N." + conversions::IntToStr(c.CurrentTeam));
@@ -117,14 +118,13 @@ void EnterNames(int first) {
 
 void AskConfirmation() {
   for (int row = 6; row <= 8; ++row) toolkit::BlankRun(1, row, 52);
-  toolkit::Frame(2, 21, QuestionRow() - 1, QuestionRow() + 1, 1);
-  WriteAt(4, QuestionRow(), "CONFERMI ? (S/N)");
+  toolkit::AskToConfirm(QuestionRow());
 }
 
 int AskClubToCorrect() {
   store::Championship& c = championship;
   for (;;) {
-    toolkit::Frame(30, 75, QuestionRow() - 1, QuestionRow() + 1, 1);
+    toolkit::Frame(30, 75, QuestionRow() - 1, QuestionRow() + 1, toolkit::FrameMode::Over);
     WriteAt(32, QuestionRow(), "QUALE SQUADRA VUOI CORREGGERE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
     const int t = conversions::StrToInt(FieldEditor(71, QuestionRow(), FieldMode::Number));
     if (t >= 1 && t <= c.TeamCount) return t;
@@ -147,11 +147,11 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
       c.SeasonCode = conversions::LeftStr(c.SeasonLabel, 2) + conversions::RightStr(c.SeasonLabel, 2);
       shell::ShowMainMenu();
     }
-    if (key == 'S' || key == 's') {
+    if (toolkit::IsYes(key)) {
       c.SeasonLabel = newLabel;
       return 0;
     }
-    if (key == 'N' || key == 'n') {
+    if (toolkit::IsNo(key)) {
       const int t = AskClubToCorrect();
       c.NewTeamNames[t].clear();
       for (int row = QuestionRow() - 1; row <= QuestionRow() + 1; ++row) toolkit::BlankRun(2, row, 77);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/confirm_question.h"
 #include "toolkit/field_editor.h"
 #include "platform/keyboard.h"
 #include "shell/extended_key.h"
@@ -23,15 +24,15 @@ using toolkit::FieldEditor;
 using toolkit::FieldMode;
 using toolkit::WriteAt;
 
-bool IsCorrecting() { return championship.LastAnswer == 'N' || championship.LastAnswer == 'n'; }
+bool IsCorrecting() { return toolkit::IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 // The row of the confirmation and which-club questions, below the lower rule.
 int QuestionRow() { return championship.MatchesPerDay + 14; }
 
 void DrawLayout() {
   store::Championship& c = championship;
-  toolkit::Frame(2, 79, 1, 3, 0);
-  toolkit::Frame(13, 69, 1, 3, 0);
+  toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Cleared);
+  toolkit::Frame(13, 69, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
   WriteAt(18, 2, "PENALIZZAZIONE SQUADRE DI SERIE " + c.SerieLetter + " STAGIONE " + c.SeasonLabel);
@@ -61,7 +62,7 @@ void ListClub(int club) {
 
 void AskPenalty(int club) {
   store::StandingRecord& team = championship.Teams[club];
-  toolkit::Frame(2, 51, 4, 6, 1);
+  toolkit::Frame(2, 51, 4, 6, toolkit::FrameMode::Over);
   toolkit::ColumnSeparator(16, 4);
   toolkit::ColumnSeparator(32, 4);
   toolkit::ColumnSeparator(44, 4);
@@ -101,15 +102,14 @@ void ListClubs(int first) {
 
 void AskConfirmation() {
   for (int row = 4; row <= 6; ++row) toolkit::BlankRun(1, row, 52);
-  toolkit::Frame(2, 21, QuestionRow() - 1, QuestionRow() + 1, 1);
-  WriteAt(4, QuestionRow(), "CONFERMI ? (S/N)");
+  toolkit::AskToConfirm(QuestionRow());
 }
 
 // The club to penalise; 0 or an empty answer leaves the screen.
 int AskClub() {
   store::Championship& c = championship;
   for (;;) {
-    toolkit::Frame(28, 77, QuestionRow() - 1, QuestionRow() + 1, 1);
+    toolkit::Frame(28, 77, QuestionRow() - 1, QuestionRow() + 1, toolkit::FrameMode::Over);
     WriteAt(30, QuestionRow(), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
     const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), FieldMode::Number));
     if (club == 0) LeaveScreen();
@@ -124,8 +124,8 @@ int ConfirmOrChooseClub() {
     const unsigned char key = shell::ReadKey();
     championship.LastAnswer = static_cast<char>(key);
     if (key == platform::keys::kExtended) shell::ReadExtendedKey();
-    else if (key == platform::keys::kEscape || key == 'S' || key == 's') LeaveScreen();
-    else if (key == 'N' || key == 'n') {
+    else if (key == platform::keys::kEscape || toolkit::IsYes(key)) LeaveScreen();
+    else if (toolkit::IsNo(key)) {
       const int club = AskClub();
       for (int row = QuestionRow() - 1; row <= QuestionRow() + 1; ++row) toolkit::BlankRun(2, row, 77);
       return club;

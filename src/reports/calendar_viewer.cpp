@@ -30,17 +30,17 @@ int LastDay() { return 2 * championship.TeamCount - 2; }
 // The left-hand matchday of the last page, which shows the last two matchdays.
 int LastPage() { return LastDay() - 1; }
 
-bool IsForward(uint8_t key) { return key == 'H' || key == 'M'; }
-bool IsBackward(uint8_t key) { return key == 'K' || key == 'P'; }
+bool IsForward(uint8_t key) { return key == platform::keys::kUp || key == platform::keys::kRight; }
+bool IsBackward(uint8_t key) { return key == platform::keys::kLeft || key == platform::keys::kDown; }
 bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
 
 void DrawQuestionScreen() {
-  toolkit::Frame(2, 78, 1, 3, 0);
+  toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Cleared);
   WriteAt(13, 2, "CALENARIO DELLE PARTITE DELLA SERIE " + championship.SerieLetter + " STAGIONE " +
                      championship.SeasonLabel);
-  toolkit::Frame(67, 78, 21, 23, 0);
+  toolkit::Frame(67, 78, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(69, 22, "F1: HELP");
-  toolkit::Frame(2, 15, 21, 23, 0);
+  toolkit::Frame(2, 15, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(4, 22, "ESC: MENU`");
 }
 
@@ -49,14 +49,14 @@ void DrawQuestionScreen() {
 int AskFirstShownDay() {
   int day = 0;
   while (day < 1 || day > LastDay()) {
-    toolkit::Frame(6, 74, 5, 7, 0);
+    toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
     WriteAt(8, 6, "QUALE GIORNATA DI CAMPIONATO DESIDERI VISIONARE ? ");
     day = conversions::StrToInt(toolkit::FieldEditor(58, 6, toolkit::FieldMode::Number));
     if (day == 0) shell::ShowMainMenu();
     if (day == LastDay()) day = LastPage();
     if (day < 1 || day > LastDay()) {
       toolkit::ExplainRefusal("nessuna giornata oltre la " + conversions::IntToStr(LastDay()));
-      toolkit::Tone(toolkit::kLowTone);
+      toolkit::Tone(toolkit::ToneKind::Low);
     }
   }
   return day;
@@ -65,7 +65,7 @@ int AskFirstShownDay() {
 void DrawPageFrame() {
   toolkit::ClearScreen();
   shell::ActivateTopic(shell::HelpTopic::CalendarView);
-  toolkit::Frame(2, 79, 1, 3, 0);
+  toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
   WriteAt(71, 2, "F1:HELP");
@@ -98,7 +98,7 @@ void DrawPage(int firstShownDay) {
   toolkit::BlankRun(1, 20, 75);
   DrawMatchday(firstShownDay, 0);
   DrawMatchday(firstShownDay + 1, 35);
-  toolkit::Frame(2, 79, 22, 24, 1);
+  toolkit::Frame(2, 79, 22, 24, toolkit::FrameMode::Over);
   toolkit::ColumnSeparator(13, 22);
   toolkit::ColumnSeparator(69, 22);
   WriteAt(5, 23, std::string(1, toolkit::kLeftTriangle) + "==");
@@ -122,7 +122,7 @@ void AwaitPageKey(int& firstShownDay) {
       throw shell::ExitProgram{0};
     }
     if ((IsForward(key) && firstShownDay == LastPage()) || (IsBackward(key) && firstShownDay == 1)) {
-      toolkit::Tone(toolkit::kLowTone);
+      toolkit::Tone(toolkit::ToneKind::Low);
       continue;
     }
     if (IsForward(key)) {

@@ -37,22 +37,22 @@ std::string Title() {
 int AskTeamCount() {
   toolkit::ClearScreen();
   shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
-  toolkit::Frame(2, 78, 1, 3, 0);
+  toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Cleared);
   WriteAt(16, 2, Title());
-  toolkit::Frame(67, 78, 21, 23, 0);
+  toolkit::Frame(67, 78, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(69, 22, "F1: HELP");
-  toolkit::Frame(2, 15, 21, 23, 0);
+  toolkit::Frame(2, 15, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(4, 22, "ESC: MENU`");
 
   int count = 0;
   while (count < 1 || count > kMaxGraphTeams) {
-    toolkit::Frame(6, 74, 5, 7, 0);
+    toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
     WriteAt(8, 6, "QUANTE SQUADRE VUOI RAPPRESENTARE (1-8) ? ");
     count = conversions::StrToInt(toolkit::FieldEditor(50, 6, toolkit::FieldMode::Number));
     if (count == 0) shell::ShowMainMenu();
     if (count < 1 || count > kMaxGraphTeams) {
       toolkit::ExplainRefusal("da 1 a 8 squadre");
-      toolkit::Tone(toolkit::kLowTone);
+      toolkit::Tone(toolkit::ToneKind::Low);
     }
   }
   return count;
@@ -60,8 +60,8 @@ int AskTeamCount() {
 
 void DrawClubList() {
   toolkit::ClearScreen();
-  toolkit::Frame(2, 79, 1, 3, 0);
-  toolkit::Frame(13, 69, 1, 3, 0);
+  toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Cleared);
+  toolkit::Frame(13, 69, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
   WriteAt(18, 2, Title());
@@ -120,7 +120,7 @@ void ChooseTeams(GraphRequest& request) {
 // extended key with both its codes (so F1 opens no help here).
 char AskGraphKind() {
   WriteAt(2, 22, "SCEGLI");
-  toolkit::Frame(1, 58, 23, 25, 0);
+  toolkit::Frame(1, 58, 23, 25, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(20, 23);
   toolkit::ColumnSeparator(39, 23);
   WriteAt(3, 24, "TOTALE PUNTI...1");

@@ -36,7 +36,7 @@ void WriteNumber(int lastColumn, int row, int value) {
 }
 
 void DrawGrid(int bottom) {
-  toolkit::Frame(2, 78, 1, 3, 1);
+  toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Over);
   for (int x = 2; x <= 78; ++x) {
     if (IsRuleColumn(x)) {
       WriteAt(x, 3, "\xD1");       // ╤

@@ -70,16 +70,16 @@ void WriteTitle() {
 
 void DrawFrameAndLabels() {
   toolkit::ClearScreen();
-  toolkit::Frame(2, 78, 1, 3, 1);
+  toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Over);
   WriteTitle();
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(68, 1);
   WriteAt(4, 2, "0: MENU`");
   WriteAt(70, 2, "F1:HELP");
   for (int j = 0; j <= 5; ++j) {
-    toolkit::Frame(2, 78, 3 * j + 5, 3 * j + 7, 1);
-    toolkit::Frame(31, 39, 3 * j + 5, 3 * j + 7, 1);
-    toolkit::Frame(70, 78, 3 * j + 5, 3 * j + 7, 1);
+    toolkit::Frame(2, 78, 3 * j + 5, 3 * j + 7, toolkit::FrameMode::Over);
+    toolkit::Frame(31, 39, 3 * j + 5, 3 * j + 7, toolkit::FrameMode::Over);
+    toolkit::Frame(70, 78, 3 * j + 5, 3 * j + 7, toolkit::FrameMode::Over);
   }
   for (int j = 0; j <= 5; ++j) {
     WriteAt(4, kBandRows[j], kLabels[j].left);

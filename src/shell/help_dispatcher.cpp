@@ -11,6 +11,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "conversions/conversions.h"
+#include "toolkit/confirm_question.h"
 #include "toolkit/screen_writer.h"
 
 namespace shell {
@@ -27,7 +28,7 @@ void BlankWindow() {
   for (int row = 10; row <= 20; ++row) toolkit::BlankRun(21, row, 37);
 }
 
-bool ReenteringOneEntry() { return championship.LastAnswer == 'N' || championship.LastAnswer == 'n'; }
+bool ReenteringOneEntry() { return toolkit::IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
 // While a single entry is typed again the whole list is on screen; otherwise
 // the entries before the one in hand.
@@ -106,10 +107,10 @@ void RepaintStatistics() {
   WriteAt(41, 15, "PERCENT. DI VITTOR");
   WriteAt(21, 18, "SA");
   WriteAt(41, 18, "PERCENT. DI VITTOR");
-  toolkit::Frame(31, 39, 8, 10, 1);
+  toolkit::Frame(31, 39, 8, 10, toolkit::FrameMode::Over);
   for (int r = 11; r <= 24; ++r) {
     if (r == 11 || r == 13 || r == 14 || r == 16 || r == 17 || r == 19 || r == 20) WriteAt(21, r, rule);
-    if (r == 15 || r == 18 || r == 21 || r == 24) toolkit::Frame(31, 39, r - 4, r - 2, 1);
+    if (r == 15 || r == 18 || r == 21 || r == 24) toolkit::Frame(31, 39, r - 4, r - 2, toolkit::FrameMode::Over);
   }
 }
 

@@ -27,7 +27,7 @@ void DrawWindowStep(int k) {
   if (TopicIs(HelpTopic::Graphs)) {
     toolkit::GraphFrame(35 * k + 165, 25 * k + 170, 460 - 35 * k, 385 - 25 * k);
   } else {
-    toolkit::Frame(4 * k + 21, 58 - 4 * k, k + 10, 20 - k, 0);
+    toolkit::Frame(4 * k + 21, 58 - 4 * k, k + 10, 20 - k, toolkit::FrameMode::Cleared);
   }
 }
 

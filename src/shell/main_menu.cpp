@@ -19,6 +19,7 @@ namespace shell {
 
 namespace {
 
+namespace keys = platform::keys;
 using store::championship;
 using toolkit::WriteAt;
 
@@ -44,7 +45,7 @@ constexpr MenuLine kMenuLines[] = {
 // The credit box beside the championship: a title on its top edge and four lines.
 constexpr const char* kCredits[] = {" TABELLON ", "CAMPIONATI", "DI SERIE A", "E SERIE B", "VERS. 1.0"};
 
-bool IsArrowCode(uint8_t key) { return key == 'H' || key == 'K' || key == 'M' || key == 'P'; }
+bool IsArrowCode(uint8_t key) { return key == keys::kUp || key == keys::kLeft || key == keys::kRight || key == keys::kDown; }
 
 void WriteChampionshipTitle() {
   WriteAt(5, 6, "CAMPIONATO DI SERIE " + championship.SerieLetter + " ");
@@ -99,8 +100,8 @@ void DrawMainMenu() {
   if (!TopicIs(HelpTopic::Menu)) toolkit::ClearScreen();
   ActivateTopic(HelpTopic::Menu);
 
-  toolkit::Frame(2, 79, 1, 25, 1);
-  toolkit::Frame(2, 79, 1, 3, 1);
+  toolkit::Frame(2, 79, 1, 25, toolkit::FrameMode::Over);
+  toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Over);
   WriteAt(2, 3, "\xCC");
   WriteAt(79, 3, "\xB9");
   toolkit::ColumnSeparator(16, 1);
@@ -112,7 +113,7 @@ void DrawMainMenu() {
   WriteChampionshipTitle();
   if (ChampionshipNotFilledIn()) WriteMenuHint();
 
-  toolkit::Frame(60, 75, 5, 10, 1);
+  toolkit::Frame(60, 75, 5, 10, toolkit::FrameMode::Over);
   WriteAt(63, 5, kCredits[0]);
   for (int i = 1; i < 5; ++i) WriteAt(62, 5 + i, kCredits[i]);
 
@@ -171,30 +172,30 @@ void SwitchChampionship() {
   const int oldIndex = c.SerieIndex;
   const int seasonYear = store::FirstYearOfSeasonCode(c.SeasonCode);
 
-  if (key == 'M') c.SeasonCode = NearestSeasonWithFiles(seasonYear, +1);
-  if (key == 'K') c.SeasonCode = NearestSeasonWithFiles(seasonYear, -1);
-  if (key == 'H' && c.SerieIndex > 1) --c.SerieIndex;
-  if (key == 'P' && c.SerieIndex < 2) ++c.SerieIndex;
+  if (key == keys::kRight) c.SeasonCode = NearestSeasonWithFiles(seasonYear, +1);
+  if (key == keys::kLeft) c.SeasonCode = NearestSeasonWithFiles(seasonYear, -1);
+  if (key == keys::kUp && c.SerieIndex > 1) --c.SerieIndex;
+  if (key == keys::kDown && c.SerieIndex < 2) ++c.SerieIndex;
   c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
 
   bool available = true;
   if (!store::StandingsFileExists(c.SeasonCode)) {
     available = false;
-    if (key == 'H' || key == 'P') c.SeasonCode = c.SeasonBySerie[c.SerieIndex];
+    if (key == keys::kUp || key == keys::kDown) c.SeasonCode = c.SeasonBySerie[c.SerieIndex];
     if (!store::StandingsFileExists(c.SeasonCode)) c.SeasonCode = store::SeasonCodeOfYear(seasonYear);
     // fidelity: files gone while the program runs: the championship shown stays.
     if (!store::StandingsFileExists(c.SeasonCode)) {
       c.SeasonCode = oldCode;
       c.SerieIndex = oldIndex;
       c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
-      toolkit::Tone(toolkit::kLowTone);
+      toolkit::Tone(toolkit::ToneKind::Low);
       return;
     }
   }
   store::LoadStandings();
   if (TopicIs(HelpTopic::Menu)) RedrawMenuAfterSwitch();
   RedrawReportAfterSwitch();
-  if (!available) toolkit::Tone(toolkit::kLowTone);
+  if (!available) toolkit::Tone(toolkit::ToneKind::Low);
 }
 
 void RunMainMenu() {

@@ -255,10 +255,10 @@ std::string FieldEditor(int column, int row, FieldMode mode) {
     if (Acceptable(f)) break;
     // fidelity: the refused entry is wiped as before; the hint line says why.
     ExplainRefusal(RefusalReason(f));
-    if (mode == FieldMode::Season) Tone(kLowTone);
+    if (mode == FieldMode::Season) Tone(ToneKind::Low);
   }
   const std::string text = EnteredText(f);
-  if (mode != FieldMode::Number) Tone(kHighTone);
+  if (mode != FieldMode::Number) Tone(ToneKind::High);
   return text;
 }
 

@@ -60,7 +60,7 @@ void PressButton(int x, int y, std::string_view caption) {
     FillFace(x, y, look.face);
     g.setColor(look.caption);
     g.outTextXY(x + kCaptionOffset, y, caption);
-    Tone(kHighTone);
+    Tone(ToneKind::High);
   }
 }
 

@@ -21,8 +21,8 @@ void BlankRun(int x, int y, int count) {
   WriteAt(x, y, std::string(static_cast<std::size_t>(count) + 1, ' '));
 }
 
-void Frame(int x1, int x2, int y1, int y2, int mode) {
-  if (mode == 0) {
+void Frame(int x1, int x2, int y1, int y2, FrameMode mode) {
+  if (mode == FrameMode::Cleared) {
     for (int row = y1 + 1; row <= y2 - 1; ++row) BlankRun(x1, row, x2 - x1);
   }
   WriteAt(x2, y1, std::string_view(&kTopRight, 1));

@@ -28,11 +28,15 @@ void WriteAt(int x, int y, std::string_view text);
 void ColumnSeparator(int x, int y);
 // Blanks columns x .. x + count of row y (count + 1 cells); nothing when count < 0.
 void BlankRun(int x, int y, int count);
+// What a frame does to the rows it encloses.
+enum class FrameMode {
+  Cleared,  // columns x1..x2 of the rows between are blanked first (the classic mode 0)
+  Over,     // they are left as they are: only the frame is drawn (the classic mode 1)
+};
 // Double-line frame with corners at columns x1, x2 and rows y1, y2 (both columns
-// first); mode 0 first blanks columns x1..x2 of the rows between, any other mode
-// leaves them. The corners go before the sides and the top and bottom edges last,
+// first). The corners go before the sides and the top and bottom edges last,
 // so a frame one row or one column wide shows what was written last.
-void Frame(int x1, int x2, int y1, int y2, int mode);
+void Frame(int x1, int x2, int y1, int y2, FrameMode mode);
 void ClearScreen();
 void HideCursor();
 

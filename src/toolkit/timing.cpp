@@ -1,6 +1,7 @@
 #include "toolkit/timing.h"
 
 #include "platform/platform.h"
+#include "platform/speaker.h"
 
 namespace toolkit {
 
@@ -42,13 +43,13 @@ void WaitHundredths(int n) {
   for (int r = Reading(); r < target; r = Reading()) SleepFor(target - r);
 }
 
-void Tone(int kind) {
+void Tone(ToneKind kind) {
   platform::Speaker& speaker = platform::TheSpeaker();
-  if (kind == kLowTone) {
-    speaker.startTone(200);
+  if (kind == ToneKind::Low) {
+    speaker.startTone(platform::kLowToneHertz);
     WaitHundredths(40);
-  } else if (kind == kHighTone) {
-    speaker.startTone(500);
+  } else if (kind == ToneKind::High) {
+    speaker.startTone(platform::kHighToneHertz);
     WaitHundredths(20);
   }
   speaker.stopTone();

@@ -3,13 +3,16 @@
 
 namespace toolkit {
 
-inline constexpr int kLowTone = 1;   // 200 Hz, 40 hundredths: data not available, entry refused
-inline constexpr int kHighTone = 2;  // 500 Hz, 20 hundredths: a field completed, a button pressed
+// The classic program's tone numbers.
+enum class ToneKind {
+  Low = 1,   // 200 Hz, 40 hundredths: data not available, entry refused
+  High = 2,  // 500 Hz, 20 hundredths: a field completed, a button pressed
+};
 
 // Pauses n hundredths of a second, measured on the readings seconds x 100 +
 // hundredths of the clock, across the turn of the minute; sleeps between readings.
 void WaitHundredths(int n);
-// Kind 1 or 2: that tone for its duration, then silence; any other kind only silences.
-void Tone(int kind);
+// That tone for its duration, then silence; a value that is neither only silences.
+void Tone(ToneKind kind);
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/speaker.h"
 #include "support/expected_screen.h"
 
 namespace testing_support {
@@ -15,13 +16,13 @@ long MatchdayRun::NextKeyReadAfter(long ms) const {
 
 std::string MatchdayRun::Tones() const {
   std::string text;
-  for (std::size_t i = 2; i < tones.size(); ++i) text += tones[i].hertz == 500 ? "H" : tones[i].hertz == 200 ? "L" : "?";
+  for (std::size_t i = 2; i < tones.size(); ++i) text += tones[i].hertz == platform::kHighToneHertz ? "H" : tones[i].hertz == platform::kLowToneHertz ? "L" : "?";
   return text;
 }
 
 const platform::RecordedTone& MatchdayRun::FirstLowTone() const {
   for (const platform::RecordedTone& tone : tones) {
-    if (tone.hertz == 200) return tone;
+    if (tone.hertz == platform::kLowToneHertz) return tone;
   }
   throw std::runtime_error("no low tone");
 }

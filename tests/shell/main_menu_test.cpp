@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/speaker.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
@@ -21,7 +22,7 @@ std::string Cells(const RunResult& run, int row, int from, int to) {
 
 int LowTones(const RunResult& run) {
   int n = 0;
-  for (const auto& tone : run.tones) n += tone.hertz == 200 && tone.durationMs == 400;
+  for (const auto& tone : run.tones) n += tone.hertz == platform::kLowToneHertz && tone.durationMs == 400;
   return n;
 }
 

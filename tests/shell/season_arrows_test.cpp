@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/speaker.h"
 #include "store/championship.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
@@ -16,7 +17,7 @@ using namespace testing_support;
 
 int LowTones(const RunResult& run) {
   int count = 0;
-  for (const platform::RecordedTone& tone : run.tones) count += tone.hertz == 200;
+  for (const platform::RecordedTone& tone : run.tones) count += tone.hertz == platform::kLowToneHertz;
   return count;
 }
 

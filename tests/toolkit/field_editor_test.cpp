@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/speaker.h"
 #include "platform/headless/headless_display.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
@@ -54,7 +55,7 @@ platform::HeadlessDisplay* InstallKeys(const std::string& keys) {
 // "H" for each high tone, "L" for each low tone, in the order sounded.
 std::string Tones(const platform::HeadlessDisplay& display) {
   std::string tones;
-  for (const platform::RecordedTone& tone : display.tones()) tones += tone.hertz == 500 ? "H" : tone.hertz == 200 ? "L" : "?";
+  for (const platform::RecordedTone& tone : display.tones()) tones += tone.hertz == platform::kHighToneHertz ? "H" : tone.hertz == platform::kLowToneHertz ? "L" : "?";
   return tones;
 }
 

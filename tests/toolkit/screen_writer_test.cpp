@@ -61,47 +61,48 @@ TEST_F(ScreenWriter, BlankRunOfFortyBlanksColumnsFiveToFortyFive) {
 TEST_F(ScreenWriter, FrameCornersEdgesAndInside) {
   struct Case {
     const char* what;
-    int x1, x2, y1, y2, mode;
+    int x1, x2, y1, y2;
+    toolkit::FrameMode mode;
     const char* region;  // columns 1..7, rows 1..5
   };
   const Case cases[] = {
-      {"mode 0 blanks the inside", 2, 6, 1, 4, 0,
+      {"cleared: the inside is blanked", 2, 6, 1, 4, toolkit::FrameMode::Cleared,
        ".╔═══╗.\n"
        ".║   ║.\n"
        ".║   ║.\n"
        ".╚═══╝.\n"
        ".......\n"},
-      {"any other mode leaves the inside", 2, 6, 1, 4, 7,
+      {"over: the inside is left", 2, 6, 1, 4, toolkit::FrameMode::Over,
        ".╔═══╗.\n"
        ".║...║.\n"
        ".║...║.\n"
        ".╚═══╝.\n"
        ".......\n"},
-      {"two rows: no side characters", 2, 6, 2, 3, 0,
+      {"two rows: no side characters", 2, 6, 2, 3, toolkit::FrameMode::Cleared,
        ".......\n"
        ".╔═══╗.\n"
        ".╚═══╝.\n"
        ".......\n"
        ".......\n"},
-      {"two columns: no edge between the corners", 3, 4, 1, 4, 0,
+      {"two columns: no edge between the corners", 3, 4, 1, 4, toolkit::FrameMode::Cleared,
        "..╔╗...\n"
        "..║║...\n"
        "..║║...\n"
        "..╚╝...\n"
        ".......\n"},
-      {"one column: the left corners are written last", 3, 3, 1, 3, 0,
+      {"one column: the left corners are written last", 3, 3, 1, 3, toolkit::FrameMode::Cleared,
        "..╔....\n"
        "..║....\n"
        "..╚....\n"
        ".......\n"
        ".......\n"},
-      {"one row: the bottom edge is written last", 2, 5, 2, 2, 0,
+      {"one row: the bottom edge is written last", 2, 5, 2, 2, toolkit::FrameMode::Cleared,
        ".......\n"
        ".╚══╝..\n"
        ".......\n"
        ".......\n"
        ".......\n"},
-      {"columns given in the wrong order: corners and sides only", 6, 2, 1, 3, 0,
+      {"columns given in the wrong order: corners and sides only", 6, 2, 1, 3, toolkit::FrameMode::Cleared,
        ".╗...╔.\n"
        ".║...║.\n"
        ".╝...╚.\n"
@@ -116,7 +117,7 @@ TEST_F(ScreenWriter, FrameCornersEdgesAndInside) {
 }
 
 TEST_F(ScreenWriter, ColumnSeparatorDividesAThreeRowFrame) {
-  toolkit::Frame(2, 9, 2, 4, 0);
+  toolkit::Frame(2, 9, 2, 4, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(5, 2);
   EXPECT_EQ(Region(1, 10, 1, 5),
             "..........\n"
@@ -130,7 +131,7 @@ TEST_F(ScreenWriter, HeaderBoxWithADivider) {
   toolkit::ClearScreen();
   toolkit::WriteAt(4, 2, "CLASSIFICA");
   toolkit::WriteAt(18, 2, "SERIE A");
-  toolkit::Frame(2, 79, 1, 3, 1);
+  toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Over);
   toolkit::ColumnSeparator(16, 1);
   EXPECT_SCREEN("toolkit_header_box", testing_support::ScreenWithCursor(platform::Screen()));
 }

@@ -102,14 +102,14 @@ TEST(WaitHundredths, APauseLongerThanAMinuteEnds) {
 
 TEST(Tone, TheLowAndTheHighTone) {
   struct Case {
-    int kind;
+    toolkit::ToneKind kind;
     int hertz;
     long durationMs;
   };
-  for (const Case& c : {Case{toolkit::kLowTone, 200, 400}, Case{toolkit::kHighTone, 500, 200}}) {
+  for (const Case& c : {Case{toolkit::ToneKind::Low, platform::kLowToneHertz, 400}, Case{toolkit::ToneKind::High, platform::kHighToneHertz, 200}}) {
     platform::HeadlessDisplay& display = InstallClockAt("1998-10-15T10:59:59.90");
     toolkit::Tone(c.kind);
-    ASSERT_EQ(display.tones().size(), 1u) << "kind " << c.kind;
+    ASSERT_EQ(display.tones().size(), 1u) << "kind " << static_cast<int>(c.kind);
     EXPECT_EQ(display.tones()[0].hertz, c.hertz);
     EXPECT_EQ(display.tones()[0].startMs, 0);
     EXPECT_EQ(display.tones()[0].durationMs, c.durationMs) << "the tone is silenced after its pause";
@@ -122,7 +122,7 @@ TEST(Tone, AnyOtherKindOnlySilences) {
     platform::HeadlessDisplay& display = InstallClockAt("1998-10-15T10:00:00");
     platform::TheSpeaker().startTone(1000);
     platform::TheClock().sleepMilliseconds(50);
-    toolkit::Tone(kind);
+    toolkit::Tone(static_cast<toolkit::ToneKind>(kind));
     ASSERT_EQ(display.tones().size(), 1u) << "kind " << kind << " starts no tone";
     EXPECT_EQ(display.tones()[0].durationMs, 50) << "kind " << kind << " stops the tone that sounded";
     EXPECT_EQ(display.elapsedMs(), 50) << "kind " << kind << " does not pause";

@@ -8,6 +8,7 @@
 
 #include "platform/audio/tone_speaker.h"
 #include "platform/backends.h"
+#include "platform/speaker.h"
 #include "platform/system_clock.h"
 #include "platform/terminal/chafa_presenter.h"
 #include "platform/terminal/curses_api.h"
@@ -21,8 +22,6 @@ namespace platform {
 namespace {
 
 using terminal::InputEvent;
-
-constexpr int kLowToneHertz = 200;
 
 class TerminalDisplay final : public Display, public Keyboard {
  public:

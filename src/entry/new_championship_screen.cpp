@@ -1,6 +1,7 @@
 #include "entry/new_championship_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "toolkit/confirm_question.h"
 #include "toolkit/field_editor.h"
@@ -13,6 +14,7 @@
 #include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
+#include "conversions/stable_order.h"
 #include "toolkit/screen_writer.h"
 
 namespace entry {
@@ -161,29 +163,18 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
   }
 }
 
-// A counting placement on AlphaKey; names of equal key keep their typing order.
-void SortNewNames() {
+// The names by AlphaKey; names of equal key keep their typing order.
+std::vector<std::string> SortedNewNames() {
   store::Championship& c = championship;
-  for (int i = 1; i <= c.TeamCount; ++i) c.SortKeys[i] = conversions::AlphaKey(c.NewTeamNames[i]);
-  for (int i = 1; i <= c.TeamCount; ++i) {
-    int r = 0;
-    int t = 0;
-    for (int j = 1; j <= c.TeamCount; ++j) {
-      if (c.SortKeys[j] < c.SortKeys[i]) ++r;
-      if (c.SortKeys[j] == c.SortKeys[i]) c.TieList[++t] = j;
-    }
-    if (t == 1) {
-      c.SortedTexts[r + 1] = c.NewTeamNames[i];
-    } else {
-      for (int k = 1; k <= t; ++k) c.SortedTexts[r + k] = c.NewTeamNames[c.TieList[k]];
-    }
-  }
+  return conversions::InKeyOrder(
+      std::vector<std::string>(c.NewTeamNames.begin() + 1, c.NewTeamNames.begin() + 1 + c.TeamCount),
+      [](const std::string& name) { return conversions::AlphaKey(name); });
 }
 
 void CreateNewChampionship() {
   store::Championship& c = championship;
-  SortNewNames();
-  for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(c.SortedTexts[k], store::kNameCapacity);
+  const std::vector<std::string> names = SortedNewNames();
+  for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(names[k - 1], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
   // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
   // copies and the new pair are one change, so that a failure leaves the files and the

@@ -1,6 +1,7 @@
 #include "entry/new_championship_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "toolkit/confirm_question.h"
 #include "toolkit/field_editor.h"
@@ -13,6 +14,7 @@
 #include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
+#include "conversions/stable_order.h"
 #include "toolkit/screen_writer.h"
 
 namespace entry {
@@ -24,8 +26,6 @@ using store::championship;
 using toolkit::FieldEditor;
 using toolkit::FieldMode;
 using toolkit::WriteAt;
-
-const std::string kPlace = "NewChampionshipScreen";
 
 bool IsCorrecting() { return toolkit::IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
 
@@ -163,37 +163,25 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
   }
 }
 
-// A counting placement on AlphaKey; names of equal key keep their typing order.
-void SortNewNames() {
+// The names by AlphaKey; names of equal key keep their typing order.
+std::vector<std::string> SortedNewNames() {
   store::Championship& c = championship;
-  for (int i = 1; i <= c.TeamCount; ++i) c.SortKeys[i] = conversions::AlphaKey(c.NewTeamNames[i]);
-  for (int i = 1; i <= c.TeamCount; ++i) {
-    int r = 0;
-    int t = 0;
-    for (int j = 1; j <= c.TeamCount; ++j) {
-      if (c.SortKeys[j] < c.SortKeys[i]) ++r;
-      if (c.SortKeys[j] == c.SortKeys[i]) c.TieList[++t] = j;
-    }
-    if (t == 1) {
-      c.SortedTexts[r + 1] = c.NewTeamNames[i];
-    } else {
-      for (int k = 1; k <= t; ++k) c.SortedTexts[r + k] = c.NewTeamNames[c.TieList[k]];
-    }
-  }
+  return conversions::InKeyOrder(
+      std::vector<std::string>(c.NewTeamNames.begin() + 1, c.NewTeamNames.begin() + 1 + c.TeamCount),
+      [](const std::string& name) { return conversions::AlphaKey(name); });
 }
 
 void CreateNewChampionship() {
   store::Championship& c = championship;
-  SortNewNames();
-  for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(c.SortedTexts[k], store::kNameCapacity);
+  const std::vector<std::string> names = SortedNewNames();
+  for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(names[k - 1], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
   // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
-  // copies are one change, so that a failure never leaves a new copy beside an old one.
-  // Half a pair is kept too: a fixtures file whose standings file is gone holds results.
-  if (store::StandingsFileExists(c.SeasonCode) || platform::RecordFileExists(store::FixturesFileName())) {
-    platform::KeepBackups({store::StandingsFileName(), store::FixturesFileName()}, kPlace);
-  }
-  store::CreateChampionshipFiles();
+  // copies and the new pair are one change, so that a failure leaves the files and the
+  // older copies as they were. Half a pair is kept too: a fixtures file whose standings
+  // file is gone holds results.
+  store::CreateChampionshipFiles(store::StandingsFileExists(c.SeasonCode) ||
+                                 platform::RecordFileExists(store::FixturesFileName()));
   store::LoadStandings();
 }
 

@@ -72,6 +72,8 @@ void ScoreMatch(char homeGoalChar, char awayGoalChar, StandingRecord& home, Stan
 void ApplyMatchday() {
   store::Championship& c = championship;
   const int perDay = c.MatchesPerDay;
+  // What the matchday adds to each club that played: home of match m at m, away at m + perDay.
+  std::array<StandingRecord, store::kMaxTeams + 1> dayDelta{};
   for (int m = 1; m <= perDay; ++m) {
     const store::FixtureRecord& fixture = c.DayFixtures[m];
     SplitMatchText(fixture.MatchText, c.DayTeams[m], c.DayTeams[m + perDay]);
@@ -79,15 +81,15 @@ void ApplyMatchday() {
     c.HomeGoalChar[m] = result.size() > 0 ? result[0] : ' ';
     c.AwayGoalChar[m] = result.size() > 2 ? result[2] : ' ';
 
-    StandingRecord& home = c.DayDelta[m];
-    StandingRecord& away = c.DayDelta[m + perDay];
+    StandingRecord& home = dayDelta[m];
+    StandingRecord& away = dayDelta[m + perDay];
     home = StandingRecord{conversions::LeftStr(c.DayTeams[m], store::kNameCapacity)};
     away = StandingRecord{conversions::LeftStr(c.DayTeams[m + perDay], store::kNameCapacity)};
     if (IsScore(result)) ScoreMatch(c.HomeGoalChar[m], c.AwayGoalChar[m], home, away);
   }
 
   for (int i = 1; i <= 2 * perDay; ++i) {
-    StandingRecord& delta = c.DayDelta[i];
+    StandingRecord& delta = dayDelta[i];
     for (int j = 1; j <= c.TeamCount; ++j) {
       StandingRecord& team = c.Teams[j];
       if (delta.Name != team.Name) continue;

@@ -61,7 +61,6 @@ bool ChampionshipExists(const SeasonFiles& season) {
 }
 
 void StoreSeasonFiles(const SeasonFiles& season, bool keepBackup) {
-  if (keepBackup) platform::KeepBackups({StandingsFileOf(season), FixturesFileOf(season)}, kPlace);
   platform::RecordFile standings(StandingsFileOf(season), store::kStandingRecordSize, kPlace);
   platform::RecordFile fixtures(FixturesFileOf(season), store::kFixtureRecordSize, kPlace);
   standings.create();
@@ -74,7 +73,9 @@ void StoreSeasonFiles(const SeasonFiles& season, bool keepBackup) {
     const store::FixtureBytes bytes = store::EncodeFixture(record);
     fixtures.write(bytes.data());
   }
-  platform::CloseTogether({&standings, &fixtures});
+  // The replaced pair's copies and the new pair are one change.
+  if (keepBackup) platform::CloseTogetherKeepingBackups({&standings, &fixtures});
+  else platform::CloseTogether({&standings, &fixtures});
 }
 
 }  // namespace interchange

@@ -22,7 +22,7 @@ std::string FixturesFileOf(const SeasonFiles& season);
 bool ChampionshipExists(const SeasonFiles& season);
 
 // Writes both files as one change (each to its temporary, flushed, then both renamed);
-// with keepBackup the pair replaced is kept as NAME.bak first, as menu 9 does.
+// with keepBackup the pair replaced is kept as NAME.bak in the same change, as menu 9 does.
 void StoreSeasonFiles(const SeasonFiles& season, bool keepBackup);
 
 }  // namespace interchange

@@ -525,7 +525,7 @@ void RecordFile::write(const void* record) {
   dirty_ = true;
 }
 
-void CloseTogether(std::initializer_list<RecordFile*> files) {
+std::vector<RecordFile*> RecordFile::CloseAll(std::initializer_list<RecordFile*> files) {
   std::vector<RecordFile*> changed;
   for (RecordFile* file : files) {
     if (file == nullptr || !file->open_) continue;
@@ -533,12 +533,49 @@ void CloseTogether(std::initializer_list<RecordFile*> files) {
     if (file->dirty_) changed.push_back(file);
     file->dirty_ = false;
   }
+  return changed;
+}
+
+void CloseTogether(std::initializer_list<RecordFile*> files) {
+  const std::vector<RecordFile*> changed = RecordFile::CloseAll(files);
   std::vector<Replacement> replacements;
   for (RecordFile* file : changed) {
     replacements.push_back({PathOf(file->name_), &file->bytes_,
                             [file](const Outcome& failed) { file->fail(failed.code, failed.reason); }});
   }
   ReplaceTogether(replacements, changed.empty() ? std::string() : changed.front()->place_);
+}
+
+// fidelity: the copies kept and the new files are one change, so that a failure leaves
+// the older copies too as they were.
+void CloseTogetherKeepingBackups(std::initializer_list<RecordFile*> files) {
+  const std::vector<RecordFile*> changed = RecordFile::CloseAll(files);
+  std::vector<std::vector<uint8_t>> copies(changed.size());
+  std::vector<Replacement> replacements;
+  std::vector<std::string> missing;
+  for (std::size_t k = 0; k < changed.size(); ++k) {
+    RecordFile* file = changed[k];
+    const Outcome outcome = ReadWholeFile(PathOf(file->name_), copies[k]);
+    if (outcome.code == kFileNotFound || outcome.code == kPathNotFound) {
+      missing.push_back(PathOf(file->name_) + ".bak");
+      continue;
+    }
+    if (outcome.code != 0) file->fail(outcome.code, outcome.reason);
+    replacements.push_back({PathOf(file->name_) + ".bak", &copies[k], [file](const Outcome& failed) {
+                              throw RunTimeError(failed.code, file->place_, file->name_ + ".bak: " + failed.reason);
+                            }});
+  }
+  const bool copied = !replacements.empty();
+  for (RecordFile* file : changed) {
+    replacements.push_back({PathOf(file->name_), &file->bytes_,
+                            [file](const Outcome& failed) { file->fail(failed.code, failed.reason); }});
+  }
+  ReplaceTogether(replacements, changed.empty() ? std::string() : changed.front()->place_);
+  // An older copy of a file that was not there would not belong with the new copies.
+  for (const std::string& backup : missing) {
+    struct stat info;
+    if (copied && ::lstat(backup.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(backup.c_str());
+  }
 }
 
 void IgnoreFileSizeSignal() {

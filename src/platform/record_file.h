@@ -108,6 +108,14 @@ class RecordFile {
 
  private:
   friend void CloseTogether(std::initializer_list<RecordFile*> files);
+  friend void CloseTogetherKeepingBackups(std::initializer_list<RecordFile*> files);
+// CloseTogether, with each changed file's old bytes kept as NAME.bak in the same change:
+// the copies and the new files are all written and flushed before any is renamed, so a
+// failure leaves the files and their older copies as they were. The older copy of a file
+// that is missing goes once the change is made (so that the copies kept belong together).
+void CloseTogetherKeepingBackups(std::initializer_list<RecordFile*> files);
+  // Closes the open files (all of them, whatever follows) and gives those that changed.
+  static std::vector<RecordFile*> CloseAll(std::initializer_list<RecordFile*> files);
   [[noreturn]] void fail(int code, const std::string& reason) const;
   void requireOpen() const;
 
@@ -125,6 +133,11 @@ class RecordFile {
 // a write error (full disk, write-protected file) leaves all the old files as
 // they were. All the files are closed even when writing back fails.
 void CloseTogether(std::initializer_list<RecordFile*> files);
+// CloseTogether, with each changed file's old bytes kept as NAME.bak in the same change:
+// the copies and the new files are all written and flushed before any is renamed, so a
+// failure leaves the files and their older copies as they were. The older copy of a file
+// that is missing goes once the change is made (so that the copies kept belong together).
+void CloseTogetherKeepingBackups(std::initializer_list<RecordFile*> files);
 
 // The files written durably since the program started (each to its temporary
 // file, flushed to disk and renamed into place), the bytes they held, and the

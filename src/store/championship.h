@@ -14,7 +14,6 @@ inline constexpr int kMaxMatches = 10;
 
 struct Championship {
   std::array<StandingRecord, kMaxTeams + 1> Teams{};        // the standings file as last loaded
-  std::array<StandingRecord, kMaxTeams + 1> SortedTeams{};  // scratch of SaveStandings
   std::array<std::string, kMaxTeams + 1> TeamNames{};
   std::array<FixtureRecord, kMaxMatches + 1> DayFixtures{};  // the matchday in hand
   std::array<std::string, kMaxTeams + 1> DayTeams{};  // home of match m at m, away at m + MatchesPerDay
@@ -28,11 +27,6 @@ struct Championship {
   int SerieIndex = 1;
   std::array<std::string, 3> SeasonBySerie{};  // [1] Serie A, [2] Serie B
 
-  // Sort scratch.
-  std::array<int, kMaxTeams + 1> TieList{};
-  std::array<double, kMaxTeams + 1> SortKeys{};
-  std::array<std::string, kMaxTeams + 1> SortedTexts{};
-
   // Working values of the entry screens.
   int CurrentDay = 0;
   int CurrentMatch = 0;
@@ -40,10 +34,9 @@ struct Championship {
   std::array<std::string, kMaxTeams + 1> NewTeamNames{};
   char LastAnswer = 0;
 
-  // Scratch of the standings arithmetic and the graphs.
+  // The goals of each match of the matchday in hand (standings arithmetic, graphs).
   std::array<char, kMaxMatches + 1> HomeGoalChar{};
   std::array<char, kMaxMatches + 1> AwayGoalChar{};
-  std::array<StandingRecord, kMaxTeams + 1> DayDelta{};
 };
 
 extern Championship championship;

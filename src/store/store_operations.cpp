@@ -5,6 +5,7 @@
 #include "platform/record_file.h"
 #include "store/championship.h"
 #include "conversions/conversions.h"
+#include "conversions/stable_order.h"
 
 namespace store {
 
@@ -123,22 +124,13 @@ void LoadStandings() {
 }
 
 void SaveStandings() {
-  for (int i = 1; i <= c.TeamCount; ++i) {
-    int r = 0;
-    int t = 0;
-    for (int j = 1; j <= c.TeamCount; ++j) {
-      if (c.Teams[j].Points > c.Teams[i].Points) ++r;
-      if (c.Teams[j].Points == c.Teams[i].Points) c.TieList[++t] = j;
-    }
-    if (t == 1) {
-      c.SortedTeams[r + 1] = c.Teams[i];
-    } else {
-      for (int k = 1; k <= t; ++k) c.SortedTeams[r + k] = c.Teams[c.TieList[k]];
-    }
-  }
+  // By points, most first; clubs of equal points keep their order.
+  const std::vector<StandingRecord> sorted = conversions::InKeyOrder(
+      std::vector<StandingRecord>(c.Teams.begin() + 1, c.Teams.begin() + 1 + c.TeamCount),
+      [](const StandingRecord& team) { return -team.Points; });
   platform::RecordFile file(StandingsFileName(), kStandingRecordSize, "SaveStandings");
   file.create();
-  for (int k = 1; k <= c.TeamCount; ++k) file.write(EncodeStanding(c.SortedTeams[k]).data());
+  for (const StandingRecord& team : sorted) file.write(EncodeStanding(team).data());
   // fidelity: the results a screen has written to the still open fixtures file reach
   // the disk with the table they give, as one change: both files are written out in
   // full before either replaces its old one, so that a crash or a full disk never
@@ -164,7 +156,7 @@ bool IsDayEntered(int day) {
   return !DecodeFixture(bytes, file.name(), place).MatchText.starts_with("DATI ");
 }
 
-void CreateChampionshipFiles() {
+void CreateChampionshipFiles(bool keepBackups) {
   const std::string place = "CreateChampionshipFiles";
   for (int k = 1; k <= c.TeamCount; ++k) {
     StandingRecord& team = c.Teams[k];
@@ -180,8 +172,9 @@ void CreateChampionshipFiles() {
   }
   for (int k = 1; k <= c.TeamCount; ++k) standings.write(EncodeStanding(c.Teams[k]).data());
   // fidelity: one change for both files: a write error leaves the old pair, never a new
-  // calendar beside the old standings.
-  platform::CloseTogether({&fixtures, &standings});
+  // calendar beside the old standings (and, with the backups, the older copies as well).
+  if (keepBackups) platform::CloseTogetherKeepingBackups({&fixtures, &standings});
+  else platform::CloseTogether({&fixtures, &standings});
 }
 
 void OpenFixturesFile(const std::string& place) {

@@ -27,8 +27,9 @@ void LoadStandings();
 void SaveStandings();
 // True when matchday d has been entered (its first MatchText does not begin with "DATI ").
 bool IsDayEntered(int day);
-// Creates both files of a new championship from the names in Teams[1..TeamCount].
-void CreateChampionshipFiles();
+// Creates both files of a new championship from the names in Teams[1..TeamCount]; with
+// keepBackups the pair they replace is kept as NAME.bak in the same change.
+void CreateChampionshipFiles(bool keepBackups = false);
 
 // The fixtures file handle shared by the screens: open while a screen works on the
 // calendar, written back (atomically) when closed.

@@ -5,10 +5,12 @@
 
 namespace interchange_testing {
 
-testing_support::ProcessEnd Tabellon(const std::vector<std::string>& args, const std::string& folder) {
+testing_support::ProcessEnd Tabellon(const std::vector<std::string>& args, const std::string& folder,
+                                     long fileSizeLimit) {
   testing_support::ProcessRun run;
   run.args = args;
   run.workDir = folder;
+  run.fileSizeLimit = fileSizeLimit;
   run.watchdogSeconds = 60;
   return testing_support::RunProgramProcess(run);
 }

@@ -11,7 +11,9 @@
 
 namespace interchange_testing {
 
-testing_support::ProcessEnd Tabellon(const std::vector<std::string>& args, const std::string& folder);
+// fileSizeLimit: the bytes a file may grow to (ulimit -f); -1: none.
+testing_support::ProcessEnd Tabellon(const std::vector<std::string>& args, const std::string& folder,
+                                     long fileSizeLimit = -1);
 
 // Every file of the folder with its bytes, the writer lock's file left out.
 std::map<std::string, std::string> FolderContents(const std::string& folder);

@@ -103,4 +103,21 @@ TEST(RoundTrip, ReplaceKeepsTheReplacedPairAsBackups) {
   EXPECT_NE(ReadFileBytes(folder.file("GARE2425.A")), fixtures);
 }
 
+// A replace whose new pair cannot be written changes nothing, the older copies included:
+// the replaced pair (smaller than the new fixtures file) and its copies fit under the
+// file-size limit, the new fixtures file of 10,640 bytes does not.
+TEST(RoundTrip, AReplaceThatFailsLeavesTheFolderAndTheOlderBackupsAsTheyWere) {
+  ScratchDir folder;
+  WriteFileBytes(folder.file("CLAS2425.A"), std::string(720, 'c'));
+  WriteFileBytes(folder.file("GARE2425.A"), std::string(8568, 'g'));
+  WriteFileBytes(folder.file("CLAS2425.A.bak"), std::string(720, 'C'));
+  WriteFileBytes(folder.file("GARE2425.A.bak"), std::string(8568, 'G'));
+  const std::map<std::string, std::string> before = interchange_testing::FolderContents(folder.path());
+  const testing_support::ProcessEnd run =
+      Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt"), "--replace"}, folder.path(), 9000);
+  EXPECT_EQ(run.status, 101) << run.err;
+  EXPECT_NE(run.err.find("GARE2425.A: "), std::string::npos) << run.err;
+  EXPECT_EQ(interchange_testing::FolderContents(folder.path()), before);
+}
+
 }  // namespace

@@ -101,6 +101,24 @@ TEST(NewChampionship, WhenTheBackupPairCannotBeKeptWholeChangesNothing) {
   EXPECT_TRUE(ReadFolder(dir.path()) == before) << "a file was changed";
 }
 
+// Menu 9 over an existing season whose new pair cannot be written (a folder at the new
+// fixtures file's temporary name): the older backup pair stays as it was, with the
+// season's files and everything else.
+TEST(NewChampionship, WhenTheNewPairCannotBeWrittenChangesNothing) {
+  testing_support::ScratchDir dir;
+  WriteStandardFolder(dir.path());
+  testing_support::WriteFileBytes(dir.file("CLAS9899.A.bak"), testing_support::ReadFileBytes(dir.file("CLAS9798.A")));
+  testing_support::WriteFileBytes(dir.file("GARE9899.A.bak"), testing_support::ReadFileBytes(dir.file("GARE9798.A")));
+  std::filesystem::create_directory(dir.file("GARE9899.A.tmp." + std::to_string(::getpid())));
+  const FolderContents before = ReadFolder(dir.path());
+  const ProgramEnd end = RunProgramWithKeys(
+      platform::ParseKeyScript("\"1\" \"9\" \"1998-1999\" ENTER" + TypedClubs('A') + " \"S\""), dir.path());
+  EXPECT_EQ(end.kind, ProgramEnd::RunTimeError) << Describe(end);
+  EXPECT_EQ(end.status, 5);
+  EXPECT_NE(end.text.find("a folder stands at its name"), std::string::npos) << end.text;
+  EXPECT_TRUE(ReadFolder(dir.path()) == before) << "a file was changed";
+}
+
 // Menu 9 over a season whose standings file is gone (1997/98, not the latest, so the
 // start-up goes on) keeps the fixtures file it replaces, results and all, and no older
 // standings copy stays beside it as if it belonged to it.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ struct Case {
   std::string keys;  // from the title screen of the 98/99 Serie A of MakeSerieA(dir, 3, 1)
   std::string hint;
 };
+
+// Each case's keys in a folder of its own, and the hint line they leave.
+void ExpectHints(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    MakeSerieA(dir.path(), 3, 1);
+    const RunResult run = RunHeadless(c.keys, dir.path());
+    ASSERT_EQ(run.end, RunResult::End::KeysRanOut) << run.errorText;
+    EXPECT_EQ(run.hint, c.hint) << run.screen;
+  }
+}
 
 TEST(HintLine, NamesTheKeysOfEachScreenAndQuestion) {
   const Case cases[] = {
@@ -68,14 +81,7 @@ TEST(HintLine, NamesTheKeysOfEachScreenAndQuestion) {
       {"new championship: season", "\"1\" \"9\"", "stagione come 2026-2027   " + kField},
       {"new championship: a club", "\"1\" \"9\" \"1999-2000\" ENTER", "nome, al piu` 11 lettere   " + kField},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ScratchDir dir;
-    MakeSerieA(dir.path(), 3, 1);
-    const RunResult run = RunHeadless(c.keys, dir.path());
-    ASSERT_EQ(run.end, RunResult::End::KeysRanOut) << run.errorText;
-    EXPECT_EQ(run.hint, c.hint) << run.screen;
-  }
+  ExpectHints(cases);
 }
 
 TEST(HintLine, SaysWhyAnEntryWasRefusedUntilTheNextKey) {
@@ -101,14 +107,7 @@ TEST(HintLine, SaysWhyAnEntryWasRefusedUntilTheNextKey) {
       {"the key after a refusal", "\"1\" \"5\" \"S\" \"INTE\" ENTER \"I\"", "CASA-OSPITE   TAB completa   " + kField},
       {"the key after a refused season", "\"1\" \"9\" \"2026-2028\" ENTER \"2\"", "stagione come 2026-2027   " + kField},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ScratchDir dir;
-    MakeSerieA(dir.path(), 3, 1);
-    const RunResult run = RunHeadless(c.keys, dir.path());
-    ASSERT_EQ(run.end, RunResult::End::KeysRanOut) << run.errorText;
-    EXPECT_EQ(run.hint, c.hint) << run.screen;
-  }
+  ExpectHints(cases);
 }
 
 // Each snapshot keeps the hint line beside it; the 25 rows of its text are the grid alone.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_writes.h"
 #include "platform/display.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/key_script.h"
@@ -44,7 +45,10 @@ double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
+using bench::Fail;
+using bench::FlushFolder;
 using bench::ScratchDir;
+using bench::WriteFlushed;
 
 // The program on the headless display until its keys run out, as the tests run it.
 void RunHeadless(const std::vector<platform::ScriptStep>& keys, const std::string& dataDir) {
@@ -88,24 +92,11 @@ platform::DurableWriteTally TypeSeason(const std::string& dir) {
   return writes;
 }
 
-void Fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
-
 // One durable write as the record files make it: a temporary file, flushed, renamed over the old one.
 void DurableWrite(const std::string& dir, const std::string& name, const std::vector<char>& bytes) {
   const std::string path = dir + "/" + name, temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) Fail("open " + temporary);
-  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) Fail("write " + temporary);
-  if (::fsync(fd) != 0) Fail("fsync " + temporary);
-  ::close(fd);
+  WriteFlushed(temporary, bytes);
   if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("rename " + temporary);
-}
-
-void FlushFolder(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) Fail("open " + dir);
-  ::fsync(fd);
-  ::close(fd);
 }
 
 // The writes of a season alone: as many files of the same total size, and as many folder flushes.

@@ -21,6 +21,7 @@
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
+#include "support/season_file.h"
 
 namespace reliability {
 
@@ -30,13 +31,7 @@ constexpr const char* kClock = "--clock=1999-03-01T10:00:00";
 // The exit status of a child that may not be traced.
 constexpr int kNoTracing = 125;
 
-std::string Typed(const std::string& text) { return " \"" + text + "\""; }
-
-std::string TypedClubs(char serie) {
-  std::string keys;
-  for (const std::string& club : ClubsOf(serie)) keys += Typed(club) + " ENTER";
-  return keys;
-}
+using testing_support::Typed;
 
 const char* SyscallName(long nr) {
   switch (nr) {

@@ -3,6 +3,7 @@
 #include "reliability/championship_invariants.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
+#include "support/season_file.h"
 
 namespace reliability {
 
@@ -35,6 +36,12 @@ std::string ResultOf(int d, int m) {
 
 const std::vector<std::string>& ClubsOf(char serie) {
   return serie == 'A' ? testing_support::SerieANames() : testing_support::SerieBNames();
+}
+
+std::string TypedClubs(char serie) {
+  std::string keys;
+  for (const std::string& club : ClubsOf(serie)) keys += testing_support::Typed(club) + " ENTER";
+  return keys;
 }
 
 std::string PaddedMatch(const std::string& home, const std::string& away) {

@@ -21,6 +21,8 @@ struct SeasonPlan {
 
 // The clubs of a division (Serie A 18, Serie B 20), in alphabetical order.
 const std::vector<std::string>& ClubsOf(char serie);
+// Keys that type those clubs on the new-championship screen, each with its ENTER.
+std::string TypedClubs(char serie);
 // The pairings (home, away) of first-leg matchday d of the division's clubs.
 std::vector<std::pair<std::string, std::string>> FirstLegPairings(char serie, int day);
 // The fixtures and the standings of the plan.

@@ -19,12 +19,6 @@
 namespace reliability {
 namespace {
 
-std::string TypedClubs(char serie) {
-  std::string keys;
-  for (const std::string& club : ClubsOf(serie)) keys += " \"" + club + "\" ENTER";
-  return keys;
-}
-
 // Serie A 1998/99, the only Serie A season, with results on three matchdays; whatever
 // stands in place of its standings file, the start-up names it and changes nothing
 // (it used to start the first championship anew over the fixtures file).

@@ -27,11 +27,13 @@
 #include "reliability/championship_invariants.h"
 #include "reliability/season_data.h"
 #include "support/headless_run.h"
+#include "support/season_file.h"
 
 namespace reliability {
 namespace {
 
 using testing_support::PtyTerminal;
+using testing_support::Typed;
 
 // The bytes a terminal sends for the keys of a key script (Enter, Backspace, ESC and printable keys).
 std::string TerminalBytes(const std::string& script) {
@@ -99,14 +101,6 @@ std::string RunInTerminal(const std::string& folder, const std::string& keys, in
   return faults;
 }
 
-std::string Typed(const std::string& text) { return " \"" + text + "\""; }
-
-std::string ClubsTyped(char serie) {
-  std::string keys;
-  for (const std::string& club : ClubsOf(serie)) keys += Typed(club) + " ENTER";
-  return keys;
-}
-
 struct Save {
   const char* name;
   bool emptyFolder;  // the first start, in an empty folder; otherwise WriteStandardFolder
@@ -120,8 +114,8 @@ std::vector<Save> Saves() {
   for (int m = 0; m < 9; ++m) results += Typed("2-1") + " ENTER";
   return {
       {"the first start's championships", true, "\"1\""},
-      {"a new championship", false, "\"1\" \"9\" \"1999-2000\" ENTER" + ClubsTyped('A') + " \"S\""},
-      {"a new championship over an existing one", false, "\"1\" \"9\" \"1998-1999\" ENTER" + ClubsTyped('A') + " \"S\""},
+      {"a new championship", false, "\"1\" \"9\" \"1999-2000\" ENTER" + TypedClubs('A') + " \"S\""},
+      {"a new championship over an existing one", false, "\"1\" \"9\" \"1998-1999\" ENTER" + TypedClubs('A') + " \"S\""},
       {"a calendar matchday and its return leg", false, calendar + " \"S\""},
       {"a matchday's results", false, results + " \"S\""},
       {"a correction", false, "\"1\" \"6\" \"3\" ENTER \"N\" \"4\" ENTER \"0-4\" ENTER \"S\""},

@@ -18,9 +18,7 @@ using raster_test::InkOf;
 class DrawnTexts : public ::testing::Test {
  protected:
   DrawnTexts() {
-    for (auto font : {GraphicsFont::TriplexScript, GraphicsFont::Complex, GraphicsFont::Triplex}) g.registerFont(font);
-    g.registerDriver(platform::GraphicsDriver::EgaVga);
-    g.open();
+    raster_test::OpenWithStrokedFonts(g);
   }
 
   void write(GraphicsFont font, int colour, int x, int y, const std::string& text, int mult = 1, int div = 2) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/graphics.h"
 #include "platform/screen_model.h"
 
 namespace raster_test {
@@ -32,6 +33,15 @@ inline Ink InkOf(const platform::Framebuffer& pixels, int colour, int x1 = 0, in
     }
   }
   return ink;
+}
+
+// Opens g on the EGA/VGA driver with the three stroked fonts the screens draw in.
+inline void OpenWithStrokedFonts(platform::Graphics& g) {
+  for (auto font : {platform::GraphicsFont::TriplexScript, platform::GraphicsFont::Complex, platform::GraphicsFont::Triplex}) {
+    g.registerFont(font);
+  }
+  g.registerDriver(platform::GraphicsDriver::EgaVga);
+  g.open();
 }
 
 // A pixel as text, for messages: "(x, y)".

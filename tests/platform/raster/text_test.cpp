@@ -18,9 +18,7 @@ constexpr int kWhite = 15;
 class Text : public ::testing::Test {
  protected:
   Text() {
-    for (auto font : {GraphicsFont::TriplexScript, GraphicsFont::Complex, GraphicsFont::Triplex}) g.registerFont(font);
-    g.registerDriver(platform::GraphicsDriver::EgaVga);
-    g.open();
+    raster_test::OpenWithStrokedFonts(g);
   }
 
   Ink write(GraphicsFont font, int mult, int div, int x, int y, const std::string& text) {

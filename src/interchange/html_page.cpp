@@ -6,6 +6,7 @@
 
 #include "interchange/season_statistics.h"
 #include "interchange/standings_export.h"
+#include "store/season_rules.h"
 
 namespace interchange {
 
@@ -35,12 +36,8 @@ std::string Label(const SeasonFiles& season) {
   return season.seasonCode.substr(0, 2) + "/" + season.seasonCode.substr(2, 2);
 }
 
-// The climb of a win on the points graph, as on the graphs screen: 2 in Serie A
-// seasons before 1995/96 and Serie B seasons before 1994/95, 3 since.
-int WinRise(const SeasonFiles& season) {
-  const int threeFrom = season.serieLetter == "A" ? 1995 : 1994;
-  return season.firstYear < threeFrom ? 2 : 3;
-}
+// The climb of a win on the points graph, as on the graphs screen.
+int WinRise(const SeasonFiles& season) { return store::PointsForAWin(season.serieIndex, season.firstYear); }
 
 const std::array<const char*, 8> kLineColours = {"#0000aa", "#aa0000", "#00aa00", "#aa00aa",
                                                  "#00aaaa", "#aa5500", "#5555ff", "#555555"};

@@ -3,6 +3,7 @@
 #include "store/championship.h"
 #include "store/records.h"
 #include "store/season_code.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
 
@@ -34,9 +35,7 @@ void SplitMatchText(const std::string& text, std::string& home, std::string& awa
 // fidelity: the first year is read with the century window of today's season, so 26/27 is 2026, not 1926.
 int WinRise(const std::string& serieLetter, const std::string& seasonCode, int todaysSeasonYear) {
   const int firstYear = store::FirstYearOfSeasonCode(seasonCode, todaysSeasonYear);
-  if (serieLetter == "A" && firstYear < 1995) return 2;
-  if (serieLetter == "B" && firstYear < 1994) return 2;
-  return 3;
+  return store::PointsForAWin(serieLetter == "A" ? 1 : 2, firstYear);
 }
 
 MatchRises RisesOfMatch(const std::string& result, char graphKind, int winRise) {

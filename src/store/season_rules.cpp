@@ -19,15 +19,16 @@ struct Era {
 
 constexpr Era kEras[] = {
     // Before 1967/68 the classic program's 18 clubs stand.
-    {1, INT_MIN, {18, false}},
-    {1, 1967, {16, false}},
-    {1, 1988, {18, false}},
-    {1, 2004, {20, false}},
-    {1, 2021, {20, true}},
-    {2, INT_MIN, {20, false}},
-    {2, 2023, {20, true}},
+    {1, INT_MIN, {18, false, 2}},
+    {1, 1967, {16, false, 2}},
+    {1, 1988, {18, false, 2}},
+    {1, 1995, {18, false, 3}},
+    {1, 2004, {20, false, 3}},
+    {1, 2021, {20, true, 3}},
+    {2, INT_MIN, {20, false, 2}},
+    {2, 1994, {20, false, 3}},
+    {2, 2023, {20, true, 3}},
 };
-
 }  // namespace
 
 SeasonRules RulesOfSeason(int serieIndex, int firstYear) {
@@ -44,6 +45,8 @@ int ClubCountOfSeason(int serieIndex, int firstYear) { return RulesOfSeason(seri
 bool ReturnLegDrawnIndependently(int serieIndex, int firstYear) {
   return RulesOfSeason(serieIndex, firstYear).returnLegDrawnIndependently;
 }
+
+int PointsForAWin(int serieIndex, int firstYear) { return RulesOfSeason(serieIndex, firstYear).pointsForAWin; }
 
 SeasonRules RulesOfChampionshipInUse() {
   return RulesOfSeason(championship.SerieIndex, FirstYearOfSeasonCode(championship.SeasonCode));

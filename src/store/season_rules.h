@@ -1,7 +1,8 @@
 #pragma once
-// The rules of the real league that change from season to season: how many clubs a
-// division has and whether its return leg mirrors the first leg. One table holds them
-// all, by division and first year of the season, so that a new rule joins it there.
+// The rules that change from season to season: how many clubs a division has, whether
+// its return leg mirrors the first leg, and what a win climbs on the points graphs. One
+// table holds them all, by division and first year of the season, so that a new rule
+// joins it there.
 
 namespace store {
 
@@ -11,6 +12,10 @@ struct SeasonRules {
   // The return leg is drawn on its own instead of repeating the first leg with home
   // and away swapped, so every matchday of the calendar is typed.
   bool returnLegDrawnIndependently = false;
+  // The climb of a win on the points graphs: 2 in Serie A seasons before 1995/96 and
+  // Serie B seasons before 1994/95, 3 since. The standings arithmetic counts 3 in every
+  // season, as it always has.
+  int pointsForAWin = 3;
 };
 
 // serieIndex 1 is Serie A, 2 Serie B; firstYear is the full first year of the season
@@ -19,6 +24,7 @@ SeasonRules RulesOfSeason(int serieIndex, int firstYear);
 
 int ClubCountOfSeason(int serieIndex, int firstYear);
 bool ReturnLegDrawnIndependently(int serieIndex, int firstYear);
+int PointsForAWin(int serieIndex, int firstYear);
 
 // The rules of the championship in use: its SerieIndex, and its SeasonCode read
 // with the clock's century window.

@@ -54,7 +54,9 @@ CsvTable ReadCsvTable(std::string_view text, std::vector<Problem>& problems) {
 }
 
 std::vector<std::string> CsvHeader(std::string_view text) {
-  for (const std::string& line : SplitLines(AsUtf8(text.substr(0, 4096)))) {
+  // Only the first line that is not blank: the rest of the file is not cut into lines here.
+  const std::string start = AsUtf8(text.substr(0, 4096));
+  for (const std::string_view line : LineViews(start)) {
     if (Trim(line).empty()) continue;
     std::vector<std::string> fields = SplitCsvLine(line);
     for (std::string& field : fields) field = Trim(field);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,12 @@ namespace {
 
 // The words of a line, as views into it.
 using WordList = std::vector<std::string_view>;
+// Some of them: a match line without its date and time in front.
+using WordSpan = std::span<const std::string_view>;
 
-WordList WordViews(std::string_view text) {
-  WordList words;
-  // A match line has a dozen words or so.
-  words.reserve(16);
+// Into a list the reader keeps from line to line, so that a line costs no allocation.
+void SplitWords(std::string_view text, WordList& words) {
+  words.clear();
   std::size_t at = 0;
   while (at < text.size()) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
@@ -25,7 +27,20 @@ WordList WordViews(std::string_view text) {
     while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
     if (at > start) words.push_back(text.substr(start, at - start));
   }
+}
+
+WordList WordViews(std::string_view text) {
+  WordList words;
+  SplitWords(text, words);
   return words;
+}
+
+// Trim without a copy: the line stays a view into the file.
+std::string_view TrimmedView(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 constexpr std::string_view kRoundMark = "\xE2\x96\xAA";  // ▪
@@ -72,8 +87,16 @@ bool IsCupSectionHeading(std::string_view firstWord) {
       "quarter-final", "relegation", "promotion", "aufstieg", "spareggio", "finale", "semifinali", "knockout"};
   // A match line starts with a club, a date or a time, and is seldom this short or this word.
   if (firstWord.size() > 16) return false;
-  const std::string lower = Lower(firstWord);
-  return std::any_of(kWords.begin(), kWords.end(), [&](std::string_view w) { return lower.rfind(w, 0) == 0; });
+  // Every line comes here: the first letter tells most of them apart without a comparison.
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto startsWith = [&](std::string_view w) {
+    if (w.size() > firstWord.size()) return false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (lower(firstWord[i]) != w[i]) return false;
+    }
+    return true;
+  };
+  return std::any_of(kWords.begin(), kWords.end(), startsWith);
 }
 
 bool IsWeekday(std::string_view word) {
@@ -85,7 +108,7 @@ bool IsWeekday(std::string_view word) {
   return std::find(std::begin(kDays), std::end(kDays), lower) != std::end(kDays);
 }
 
-bool IsDateLine(const std::string& line, const WordList& words) {
+bool IsDateLine(std::string_view line, const WordList& words) {
   if (line.front() == '[' && line.back() == ']') return true;
   return words.size() <= 4 && IsWeekday(words[0]);
 }
@@ -106,20 +129,31 @@ bool IsDayMonth(std::string_view w) {
          std::all_of(w.begin(), w.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits, '-', digits. Each word of each match line comes here: one pass, no search.
 bool IsScoreWord(std::string_view w) {
-  const std::size_t hyphen = w.find('-');
-  return hyphen != std::string_view::npos && IsDigits(w.substr(0, hyphen)) && IsDigits(w.substr(hyphen + 1));
+  std::size_t i = 0;
+  while (i < w.size() && IsDigit(w[i])) ++i;
+  if (i == 0 || i + 1 >= w.size() || w[i] != '-') return false;
+  for (++i; i < w.size(); ++i) {
+    if (!IsDigit(w[i])) return false;
+  }
+  return true;
 }
 
 // A word that was meant as a score and is not one ("2-x", "3:1").
 bool IsBrokenScoreWord(std::string_view w) {
-  if (w.empty() || w.front() == '(' || IsScoreWord(w)) return false;
-  const bool digit = std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const bool mark = w.find('-') != std::string_view::npos || w.find(':') != std::string_view::npos;
-  return digit && mark;
+  if (w.empty() || w.front() == '(') return false;
+  bool digit = false, mark = false;
+  for (const char c : w) {
+    digit |= IsDigit(c);
+    mark |= c == '-' || c == ':';
+  }
+  return digit && mark && !IsScoreWord(w);
 }
 
-std::string Joined(const WordList& words, std::size_t from, std::size_t to) {
+std::string Joined(WordSpan words, std::size_t from, std::size_t to) {
   std::string out;
   for (std::size_t i = from; i < to && i < words.size(); ++i) {
     if (!out.empty()) out += ' ';
@@ -131,12 +165,12 @@ std::string Joined(const WordList& words, std::size_t from, std::size_t to) {
 struct MatchLine {
   std::string home;
   std::string away;
-  std::string score;  // "2-1", empty when none is given
-  std::string broken;  // a word meant as a score that is not one
+  std::string_view score;   // "2-1", empty when none is given
+  std::string_view broken;  // a word meant as a score that is not one
 };
 
 // Splits a match line in either layout; nothing when the line is no match.
-std::optional<MatchLine> SplitMatch(const WordList& words) {
+std::optional<MatchLine> SplitMatch(WordSpan words) {
   MatchLine match;
   const auto v = std::find_if(words.begin(), words.end(), [](std::string_view w) {
     return w == "v" || w == "V" || w == "vs" || w == "VS" || w == "Vs" || w == "vs." || w == "Vs.";
@@ -153,8 +187,8 @@ std::optional<MatchLine> SplitMatch(const WordList& words) {
     }
     match.away = Joined(words, at + 1, end);
     if (end < words.size()) {
-      if (IsScoreWord(words[end])) match.score = std::string(words[end]);
-      else if (IsBrokenScoreWord(words[end])) match.broken = std::string(words[end]);
+      if (IsScoreWord(words[end])) match.score = words[end];
+      else if (IsBrokenScoreWord(words[end])) match.broken = words[end];
     }
   } else {
     const auto mark = std::find_if(words.begin(), words.end(), [](std::string_view w) {
@@ -171,15 +205,15 @@ std::optional<MatchLine> SplitMatch(const WordList& words) {
       if (closes && (from >= words.size() || words[from].front() != '(')) break;
     }
     match.away = Joined(words, from, words.size());
-    if (IsScoreWord(*mark)) match.score = std::string(*mark);
-    else if (IsBrokenScoreWord(*mark)) match.broken = std::string(*mark);
+    if (IsScoreWord(*mark)) match.score = *mark;
+    else if (IsBrokenScoreWord(*mark)) match.broken = *mark;
   }
   if (match.home.empty() || match.away.empty()) return std::nullopt;
   return match;
 }
 
 // The words of a match line without its date and time in front.
-WordList WithoutDateAndTime(WordList words) {
+WordSpan WithoutDateAndTime(WordSpan words) {
   std::size_t skip = 0;
   if (skip < words.size() && IsIsoDate(words[skip])) ++skip;
   if (skip < words.size() && IsDayMonth(words[skip])) {
@@ -187,8 +221,7 @@ WordList WithoutDateAndTime(WordList words) {
     if (skip < words.size() && words[skip].front() == '(' && words[skip].back() == ')') ++skip;
   }
   if (skip < words.size() && IsTime(words[skip])) ++skip;
-  words.erase(words.begin(), words.begin() + static_cast<long>(skip));
-  return words;
+  return words.subspan(skip);
 }
 
 // Takes the [tags] out of a line and gives them, in lower case.
@@ -228,8 +261,8 @@ std::size_t VenueAt(std::string_view line) {
 class Reader {
  public:
   SourceSeason Read(std::string_view text) {
-    const std::string utf8 = AsUtf8(text);
-    const std::vector<std::string_view> lines = LineViews(utf8);
+    std::string converted;
+    const std::vector<std::string_view> lines = LineViews(Utf8View(text, converted));
     // About one match in every line and a half.
     season_.matches.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size() && !finished_; ++i) ReadLine(static_cast<int>(i) + 1, lines[i]);
@@ -238,7 +271,7 @@ class Reader {
 
  private:
   void ReadLine(int number, std::string_view raw) {
-    std::string line = Trim(WithoutComment(raw));
+    std::string_view line = TrimmedView(WithoutComment(raw));
     if (line.empty() || line.front() == '#') return;
     if (line.front() == '=') {
       ReadHeading(number, line);
@@ -247,9 +280,10 @@ class Reader {
     bool marked = false;
     if (line.rfind(kRoundMark, 0) == 0) {
       marked = true;
-      line = Trim(line.substr(kRoundMark.size()));
+      line = TrimmedView(line.substr(kRoundMark.size()));
     }
-    const WordList words = WordViews(line);
+    SplitWords(line, words_);
+    const WordList& words = words_;
     if (words.empty()) return;
     if (std::optional<int> day = LeagueMatchday(words, cupSectionSeen_)) {
       currentDay_ = *day;
@@ -262,13 +296,12 @@ class Reader {
       return;
     }
     if (IsDateLine(line, words)) return;
-    ReadMatch(number, std::move(line));
+    ReadMatch(number, line);
   }
 
-  void ReadHeading(int number, const std::string& line) {
-    std::string title = line;
-    while (!title.empty() && title.front() == '=') title.erase(0, 1);
-    title = Trim(title);
+  void ReadHeading(int number, std::string_view line) {
+    while (!line.empty() && line.front() == '=') line.remove_prefix(1);
+    const std::string title = Trim(line);
     if (headingSeen_) {
       // A second competition in the same file: the league is over.
       if (title != heading_) finished_ = true;
@@ -292,13 +325,21 @@ class Reader {
     }
   }
 
-  void ReadMatch(int number, std::string line) {
+  void ReadMatch(int number, std::string_view line) {
     if (inCupSection_) return;
-    const std::vector<std::string> tags = TakeTags(line);
+    // Few lines carry [tags]: only those are copied to take them out.
+    std::string untagged;
+    std::vector<std::string> tags;
+    if (line.find('[') != std::string_view::npos) {
+      untagged = line;
+      tags = TakeTags(untagged);
+      line = untagged;
+    }
     const std::size_t venue = VenueAt(line);
-    if (venue != std::string::npos) line.erase(venue);
-    const WordList words = WithoutDateAndTime(WordViews(line));
-    std::optional<MatchLine> match = SplitMatch(words);
+    if (venue != std::string_view::npos) line = line.substr(0, venue);
+    // words_ hold the words of the line already, unless tags or a venue were taken out.
+    if (!tags.empty() || venue != std::string_view::npos || !untagged.empty()) SplitWords(line, words_);
+    std::optional<MatchLine> match = SplitMatch(WithoutDateAndTime(words_));
     if (!match) {
       season_.problems.push_back({number, "not a match, a matchday heading or a date: '" + Shown(Trim(line)) + "'"});
       return;
@@ -331,10 +372,10 @@ class Reader {
       return true;
     }
     const std::size_t hyphen = match.score.find('-');
-    const std::string home = match.score.substr(0, hyphen);
-    const std::string away = match.score.substr(hyphen + 1);
+    const std::string_view home = match.score.substr(0, hyphen);
+    const std::string_view away = match.score.substr(hyphen + 1);
     if (home.size() != 1 || away.size() != 1) {
-      season_.problems.push_back({number, "the score " + match.score +
+      season_.problems.push_back({number, "the score " + std::string(match.score) +
                                               " does not fit the fixtures file, which holds one digit a side"});
       return false;
     }
@@ -359,6 +400,8 @@ class Reader {
   }
 
   SourceSeason season_;
+  // The words of the line being read.
+  WordList words_;
   // The places in season_.matches of each matchday's matches.
   std::vector<std::vector<std::size_t>> matchesOfDay_;
   std::string heading_;
@@ -372,8 +415,9 @@ class Reader {
 }  // namespace
 
 bool LooksLikeFootballTxt(std::string_view text) {
-  for (const std::string& raw : SplitLines(AsUtf8(text.substr(0, 4096)))) {
-    const std::string line = Trim(raw);
+  const std::string start = AsUtf8(text.substr(0, 4096));
+  for (const std::string_view raw : LineViews(start)) {
+    const std::string_view line = TrimmedView(raw);
     if (line.empty() || line.front() == '#') continue;
     if (line.front() == '=' || line.rfind(kRoundMark, 0) == 0) return true;
     return LeagueMatchday(WordViews(line), false).has_value();

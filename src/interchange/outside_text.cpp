@@ -1,6 +1,8 @@
 #include "interchange/outside_text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace interchange {
 
@@ -9,6 +11,12 @@ namespace {
 bool IsValidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Most of a file is ASCII: eight bytes at a time while none has its top bit set.
+    uint64_t eight = 0;
+    if (i + 8 <= s.size() && (std::memcpy(&eight, s.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+      i += 8;
+      continue;
+    }
     const auto c = static_cast<uint8_t>(s[i]);
     int follow = 0;
     if (c < 0x80) follow = 0;
@@ -42,9 +50,16 @@ char PlainLetter(uint32_t code) {
 }  // namespace
 
 std::string AsUtf8(std::string_view bytes) {
+  std::string converted;
+  const std::string_view utf8 = Utf8View(bytes, converted);
+  return converted.empty() ? std::string(utf8) : converted;
+}
+
+std::string_view Utf8View(std::string_view bytes, std::string& converted) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  std::string out;
+  if (IsValidUtf8(bytes)) return bytes;
+  std::string& out = converted;
+  out.clear();
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char ch : bytes) {
     const auto c = static_cast<uint8_t>(ch);
@@ -65,14 +80,19 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 std::vector<std::string_view> LineViews(std::string_view text) {
   std::vector<std::string_view> lines;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const char* start = p;
-    while (p < end && *p != '\n' && *p != '\r') ++p;
-    lines.emplace_back(start, static_cast<std::size_t>(p - start));
-    if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
-    if (p < end) ++p;
+  constexpr std::size_t npos = std::string_view::npos;
+  // The next line feed and the next carriage return, each found by memchr and
+  // looked for again only once passed: a byte-by-byte loop costs more than the rest.
+  std::size_t lf = text.find('\n'), cr = text.find('\r');
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (lf != npos && lf < at) lf = text.find('\n', at);
+    if (cr != npos && cr < at) cr = text.find('\r', at);
+    const std::size_t end = std::min({lf, cr, text.size()});
+    lines.push_back(text.substr(at, end - at));
+    at = end;
+    if (at < text.size() && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    if (at < text.size()) ++at;
   }
   return lines;
 }

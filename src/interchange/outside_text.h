@@ -11,6 +11,9 @@ namespace interchange {
 // UTF-8 without a byte-order mark; a file that is not valid UTF-8 is taken as Latin-1
 // (football-data publishes both).
 std::string AsUtf8(std::string_view bytes);
+// The same text without a copy where the file is UTF-8 already: a view into bytes,
+// or into converted when the file had to be converted (both must outlive the view).
+std::string_view Utf8View(std::string_view bytes, std::string& converted);
 // The lines without their end (\n, \r\n or \r).
 std::vector<std::string> SplitLines(std::string_view text);
 // The same lines, as views into the text (which must outlive them).

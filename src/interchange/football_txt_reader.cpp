@@ -1,6 +1,8 @@
 #include "interchange/football_txt_reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,8 +22,13 @@ using WordSpan = std::span<const std::string_view>;
 // Into a list the reader keeps from line to line, so that a line costs no allocation.
 void SplitWords(std::string_view text, WordList& words) {
   words.clear();
+  constexpr uint64_t kEightBlanks = 0x2020202020202020u;
   std::size_t at = 0;
   while (at < text.size()) {
+    // The columns are lined up with long runs of blanks: eight at a time where they are.
+    for (uint64_t eight = 0; at + 8 <= text.size() && (std::memcpy(&eight, text.data() + at, 8), eight == kEightBlanks);) {
+      at += 8;
+    }
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
     const std::size_t start = at;
     while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;

@@ -375,7 +375,10 @@ class Builder {
       }
       ++season_.matchdaysEntered;
       for (const Match* m : found->second) {
-        std::string text = m->home + "-" + m->away;
+        // Built in place: one allocation for each of the season's matches.
+        std::string text;
+        text.reserve(std::max<std::size_t>(store::kMatchTextCapacity, m->home.size() + 1 + m->away.size()));
+        text.append(m->home).append(1, '-').append(m->away);
         text.resize(store::kMatchTextCapacity, ' ');
         season_.fixtures.push_back({std::move(text), m->result});
         if (IsScore(m->result)) {

@@ -231,7 +231,10 @@ class Builder {
         Fail(m.line, m.home + " plays against itself");
         continue;
       }
-      byDay[m.matchday].push_back(&m);
+      std::vector<const Match*>& day = byDay[m.matchday];
+      // Room for a whole matchday at once, not grown match by match.
+      if (day.empty()) day.reserve(static_cast<std::size_t>(season_.matchesPerDay));
+      day.push_back(&m);
     }
     if (!problems_.empty()) return false;
     for (const auto& [day, dayMatches] : byDay) {

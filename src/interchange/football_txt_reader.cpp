@@ -162,6 +162,10 @@ bool IsBrokenScoreWord(std::string_view w) {
 
 std::string Joined(WordSpan words, std::size_t from, std::size_t to) {
   std::string out;
+  // The whole length first: a club's name of several words allocated once.
+  std::size_t length = 0;
+  for (std::size_t i = from; i < to && i < words.size(); ++i) length += words[i].size() + 1;
+  out.reserve(length);
   for (std::size_t i = from; i < to && i < words.size(); ++i) {
     if (!out.empty()) out += ' ';
     out += words[i];

@@ -80,6 +80,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 std::vector<std::string_view> LineViews(std::string_view text) {
   std::vector<std::string_view> lines;
+  // A line of a data file holds some forty bytes: room for most files at once.
+  lines.reserve(text.size() / 40 + 1);
   constexpr std::size_t npos = std::string_view::npos;
   // The next line feed and the next carriage return, each found by memchr and
   // looked for again only once passed: a byte-by-byte loop costs more than the rest.

@@ -14,6 +14,7 @@
 #include "interchange/season_figures.h"
 #include "interchange/season_folder.h"
 #include "interchange/season_json.h"
+#include "interchange/site_export.h"
 #include "interchange/standings_export.h"
 #include "platform/folder_lock.h"
 #include "platform/outside_file.h"
@@ -213,11 +214,32 @@ std::optional<std::string> Exported(const std::string& what, const std::string& 
   return std::nullopt;
 }
 
+// Every season of both divisions in the folder, as one site written whole.
+CommandResult ExportSite(const Options& o) {
+  if (o.output.empty()) return UsageError("export site takes --output FOLDER");
+  if (!o.serie.empty() || o.firstYear != 0 || !o.format.empty() || o.after != 0) {
+    return UsageError("export site takes --output FOLDER only: it holds every season of the folder");
+  }
+  std::vector<SeasonFiles> seasons;
+  for (const char* serie : {"A", "B"}) {
+    for (int year : SeasonsInFolder(serie, TodaysSeasonYear())) seasons.push_back(LoadSeasonFiles(serie, year));
+  }
+  CommandResult result;
+  if (seasons.empty()) {
+    result.status = kUsageOrInputError;
+    result.errors.push_back("tabellon export: no championship in this folder");
+    return result;
+  }
+  platform::WriteOutsideFolder(o.output, SiteFiles(std::move(seasons)), kSiteMarker, "export");
+  return result;
+}
+
 CommandResult Export(const std::vector<std::string>& arguments) {
   Options o;
   if (auto error = ParseOptions(arguments, false, o)) return UsageError(*error);
+  if (o.words.size() == 1 && o.words[0] == "site") return ExportSite(o);
   if (o.words.size() != 1 || (o.words[0] != "standings" && o.words[0] != "matches" && o.words[0] != "season")) {
-    return UsageError("export takes standings, matches or season");
+    return UsageError("export takes standings, matches, season or site");
   }
   const std::string& what = o.words[0];
   const std::string format = !o.format.empty() ? o.format : what == "season" ? "json" : "csv";

@@ -67,6 +67,7 @@ table.griglia td.stessa { background: var(--head); }
 .giornate { display: grid; grid-template-columns: repeat(auto-fill, minmax(min(100%, 19rem), 1fr)); gap: 0 1.5rem; }
 .giornate table { width: 100%; }
 .giornate td.ris { font-weight: 700; }
+td.partite { white-space: normal; min-width: 16rem; font-size: 0.85rem; }
 dl.legenda { display: grid; grid-template-columns: max-content 1fr; gap: 0.2rem 1rem; }
 dl.legenda dt { font-weight: 700; } dl.legenda dd { margin: 0; }
 .elenco { columns: 14rem; padding-left: 1.2rem; }

@@ -236,7 +236,7 @@ struct Page {
            "<dt>PNG</dt><dd>partita non ancora giocata: nessun risultato</dd></dl>\n</section>\n";
   }
 
-  // The figures the script reads, as compact JSON; "</" never closes the script early.
+  // The figures the script reads, as compact JSON.
   void Data() {
     std::string json = "{\"clubs\":[";
     for (int c = 0; c < f.ClubCount(); ++c) json += std::string(c ? "," : "") + JsonValue::Text(ClubText(Name(c))).Written();
@@ -262,8 +262,19 @@ struct Page {
       first = false;
     }
     json += "]}";
-    for (std::size_t at = json.find("</"); at != std::string::npos; at = json.find("</", at)) json.replace(at, 2, "<\\/");
-    out += "<script type=\"application/json\" id=\"dati\">" + json + "</script>\n<script>" + kSeasonScript + "</script>\n";
+    std::string safe;
+    safe.reserve(json.size());
+    for (char c : json) {
+      // Only inside strings: the same text to JSON, and nothing that HTML reads as markup.
+      switch (c) {
+        case '<': safe += "\\u003c"; break;
+        case '>': safe += "\\u003e"; break;
+        case '&': safe += "\\u0026"; break;
+        case '\'': safe += "\\u0027"; break;
+        default: safe += c;
+      }
+    }
+    out += "<script type=\"application/json\" id=\"dati\">" + safe + "</script>\n<script>" + kSeasonScript + "</script>\n";
   }
 };
 

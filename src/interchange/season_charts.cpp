@@ -46,7 +46,7 @@ void DayAxis(const Frame& frame, int firstDay, std::string& out) {
 }
 
 std::string Open(const std::string& id, double width, double height, const std::string& label) {
-  return "<svg class=\"grafico\" id=\"" + id + "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+  return "<svg class=\"grafico\" id=\"" + id + "\" viewBox=\"0 0 " +
          Number(width) + " " + Number(height) + "\" role=\"img\" aria-label=\"" + label + "\">\n";
 }
 

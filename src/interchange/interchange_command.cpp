@@ -213,7 +213,7 @@ std::optional<std::string> Exported(const std::string& what, const std::string& 
   return std::nullopt;
 }
 
-// Why export may not write at path, or nothing: the names the program keeps its own
+// fidelity: why export may not write at path, or nothing: the names the program keeps its own
 // files under, in any folder (a data file, its temporary or its copy, the folder's lock
 // and list of renames, any .bak). Case does not matter: some file systems ignore it.
 std::optional<std::string> OwnedName(const std::string& path) {

@@ -80,7 +80,7 @@ std::string StandingsMarkdown(const SeasonFiles& season) {
     std::string name = ClubText(r.Name);
     std::string escaped;
     for (char c : name) {
-      // What Markdown would read as a table's border, emphasis, a link, an image or HTML.
+      // fidelity: what Markdown would read as a table's border, emphasis, a link, an image or HTML.
       if (std::string_view("|\\*_`<>[]()&!").find(c) != std::string_view::npos) escaped += '\\';
       escaped += c;
     }

@@ -1,7 +1,7 @@
 #include "interchange/season_charts.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 #include "interchange/html_text.h"
 
@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kClassicTop = 76;
 
+// One decimal, as the coordinates need.
 std::string Number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
+  const long tenths = std::lround(v * 10);
+  const long whole = std::labs(tenths) / 10;
+  return (tenths < 0 ? "-" : "") + std::to_string(whole) + "." + std::to_string(std::labs(tenths) % 10);
 }
 
 // The plot's frame in the SVG's own units.

@@ -62,9 +62,11 @@ std::vector<std::string> StoreReadFaults(const std::string& folder, const Folder
 
 namespace reliability {
 
-// Two programs started together on one data folder, each with a step on the same
-// championship and its confirming "S", one of them perhaps killed with SIGKILL after a
-// delay drawn over the time the two need unkilled. After each run every championship
+// Two programs on one data folder, each with a step on the same championship and its
+// confirming "S", the runs taking three schedules in turn: the second started once the
+// first holds the folder (it must be refused); the same with the holder killed with
+// SIGKILL while it stores; both started together, one of them perhaps killed. Each kill
+// comes after a delay drawn over the time the two need unkilled. After each run every championship
 // must read and keep its invariants, and, as the next start finds it, the standings must
 // be the table the results give; a program that ended with
 // status 0 must find its step in the files; any other must have been told why (the
@@ -90,6 +92,7 @@ struct PairTally {
 // correction and penalties), on WriteStandardFolder.
 std::vector<std::pair<PairStep, PairStep>> PairSteps();
 
+// At least three runs give each schedule once.
 PairTally KillDuringPair(const std::pair<PairStep, PairStep>& steps, int runs, std::mt19937& random,
                          const std::string& binary);
 std::string Describe(const PairTally& tally);

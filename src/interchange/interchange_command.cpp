@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "conversions/conversions.h"
 #include "interchange/club_names.h"
 #include "interchange/football_data_reader.h"
 #include "interchange/football_txt_reader.h"
@@ -122,7 +123,14 @@ int TodaysSeasonYear() {
   return store::SeasonYearOfDate(today.year, today.month);
 }
 
+constexpr const char* kUtf16Problem = "the file is in UTF-16, which import does not read: convert it to UTF-8";
+
 SourceSeason ReadAnyFormat(const std::string& bytes) {
+  if (LooksLikeUtf16(bytes)) {
+    SourceSeason utf16;
+    utf16.problems.push_back({0, kUtf16Problem});
+    return utf16;
+  }
   if (LooksLikeJson(bytes)) return ReadSeasonJson(bytes);
   if (LooksLikeFootballData(bytes)) return ReadFootballData(bytes);
   if (LooksLikeMatchdayCsv(bytes)) return ReadMatchdayCsv(bytes);
@@ -146,7 +154,9 @@ CommandResult Import(const std::vector<std::string>& arguments) {
   CommandResult result;
   result.status = kUsageOrInputError;
   if (!o.names.empty()) {
-    AddProblems(result, o.names, names.AddCsv(platform::ReadOutsideFile(o.names, "import")));
+    const std::string namesBytes = platform::ReadOutsideFile(o.names, "import");
+    AddProblems(result, o.names,
+                LooksLikeUtf16(namesBytes) ? std::vector<Problem>{{0, kUtf16Problem}} : names.AddCsv(namesBytes));
     if (!result.errors.empty()) {
       result.errors.push_back("tabellon import: nothing was written");
       return result;
@@ -203,6 +213,30 @@ std::optional<std::string> Exported(const std::string& what, const std::string& 
   return std::nullopt;
 }
 
+// fidelity: why export may not write at path, or nothing: the names the program keeps its own
+// files under, in any folder (a data file, its temporary or its copy, the folder's lock
+// and list of renames, any .bak). Case does not matter: some file systems ignore it.
+std::optional<std::string> OwnedName(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') + 1);
+  for (char& c : name) c = conversions::UpperKey(c);
+  const auto dataFile = [&] {
+    // CLASyyyy.S or GAREyyyy.S (S one or two letters), alone or as its temporary or its copy.
+    if (name.rfind("CLAS", 0) != 0 && name.rfind("GARE", 0) != 0) return false;
+    if (name.size() < 10 || name.substr(4, 4).find_first_not_of("0123456789") != std::string::npos) return false;
+    if (name[8] != '.') return false;
+    const std::size_t end = std::min(name.find('.', 9), name.size());
+    if (end - 9 != 1 && end - 9 != 2) return false;
+    const std::string rest = name.substr(end);
+    return rest.empty() || rest == ".BAK" || rest.rfind(".TMP", 0) == 0;
+  };
+  if (dataFile()) return "the name of a data file of the program";
+  if (name.rfind(".TABELLON.", 0) == 0) return "a name the program keeps for its own files";
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".BAK") == 0) {
+    return "a name the program keeps for the copies of replaced data files";
+  }
+  return std::nullopt;
+}
+
 CommandResult Export(const std::vector<std::string>& arguments) {
   Options o;
   if (auto error = ParseOptions(arguments, false, o)) return UsageError(*error);
@@ -213,6 +247,13 @@ CommandResult Export(const std::vector<std::string>& arguments) {
   const std::string format = !o.format.empty() ? o.format : what == "season" ? "json" : "csv";
   CommandResult result;
   result.status = kUsageOrInputError;
+  if (!o.output.empty()) {
+    if (const std::optional<std::string> owned = OwnedName(o.output)) {
+      result.errors.push_back("tabellon export: will not write " + Shown(o.output) + ": " + *owned +
+                              "; give --output another name");
+      return result;
+    }
+  }
   const std::string serie = o.serie.empty() ? "A" : o.serie;
   int year = o.firstYear;
   if (year == 0) {

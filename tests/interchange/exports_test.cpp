@@ -73,6 +73,37 @@ TEST(Exports, StandingsMarkdownAndText) {
   for (char c : txt) EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 127)) << "plain text, no box characters";
 }
 
+// Names from an outside data file may hold anything the file's bytes give: a spreadsheet
+// opening the CSV must see texts, not formulas, and Markdown must show the name as it is.
+TEST(Exports, NamesThatReadAsFormulasOrMarkupStayTexts) {
+  const struct {
+    const char* name;
+    const char* csv;       // the field in the CSV
+    const char* markdown;  // the cell in the Markdown table
+  } cases[] = {
+      {"=1+1", "\"'=1+1\"", "=1+1"},
+      {"+39", "\"'+39\"", "+39"},
+      {"-2", "\"'-2\"", "-2"},
+      {"@SUM(A1)", "\"'@SUM(A1)\"", "@SUM\\(A1\\)"},
+      {"=HY,\"X\"", "\"'=HY,\"\"X\"\"\"", "=HY,\"X\""},
+      {"<B>[X](Y)", "<B>[X](Y)", "\\<B\\>\\[X\\]\\(Y\\)"},
+      {"A|B&C!", "A|B&C!", "A\\|B\\&C\\!"},
+      {"D'ANGELO-1", "D'ANGELO-1", "D'ANGELO-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeasonFiles s = Small();
+    s.standings[1].Name = c.name;
+    s.fixtures[2] = Match("AZ", c.name, "PNG");
+    EXPECT_NE(interchange::StandingsCsv(s).find(std::string("\n2,") + c.csv + ",0,"), std::string::npos)
+        << interchange::StandingsCsv(s);
+    EXPECT_NE(interchange::MatchesCsv(s).find(std::string("\n2,AZ,") + c.csv + ",,,PNG\n"), std::string::npos)
+        << interchange::MatchesCsv(s);
+    const std::string md = interchange::StandingsMarkdown(s);
+    EXPECT_NE(md.find(std::string("\n| 2 | ") + c.markdown + " | 0 |"), std::string::npos) << md;
+  }
+}
+
 TEST(Exports, MatchesLeaveOutTheMatchdaysNotEntered) {
   EXPECT_EQ(interchange::MatchesCsv(Small()),
             "Matchday,Home,Away,HG,AG,Result\n"

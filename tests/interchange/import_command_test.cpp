@@ -117,6 +117,26 @@ TEST(ImportCommand, AFootballDataFileGivesTheSameTableAsTheFootballTxtItWasMadeF
   EXPECT_EQ(ExportedStandings(fromCsv.path(), "A", "2024-2025"), ExportedStandings(fromTxt.path(), "A", "2024-2025"));
 }
 
+// A new championship lists its clubs alphabetically, and each matchday's save orders
+// them by points, ties keeping their order: after one matchday the clubs of equal
+// points stand alphabetically.
+TEST(ImportCommand, AfterTheFirstMatchdayClubsOfEqualPointsStandAlphabetically) {
+  ScratchDir folder, files;
+  const std::string season = interchange_testing::ReadSharedSeason("2025-26_1-seriea.txt");
+  testing_support::WriteFileBytes(files.file("day1.txt"), season.substr(0, season.find("\xE2\x96\xAA Matchday 2")));
+  const testing_support::ProcessEnd run = Tabellon({"import", files.file("day1.txt")}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> order;
+  for (const CsvRow& row : ExportedStandings(folder.path(), "A", "2025-2026")) {
+    order.push_back(row.at("Pts") + " " + row.at("Club"));
+  }
+  const std::vector<std::string> expected = {
+      "3 COMO",       "3 CREMONESE", "3 INTER",  "3 JUVENTUS", "3 NAPOLI", "3 ROMA",    "1 ATALANTA",
+      "1 CAGLIARI",   "1 FIORENTINA", "1 GENOA", "1 LECCE",    "1 PISA",   "1 UDINESE", "1 VERONA",
+      "0 BOLOGNA",    "0 LAZIO",     "0 MILAN",  "0 PARMA",    "0 SASSUOLO", "0 TORINO"};
+  EXPECT_EQ(order, expected);
+}
+
 TEST(ImportCommand, TheTwentyTwoClubSeasonIsRefusedAndNothingIsWritten) {
   ScratchDir folder;
   const testing_support::ProcessEnd run = Tabellon({"import", SharedSeasonPath("2013-14_2-serieb.txt")}, folder.path());

@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <climits>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/folder_lock.h"
@@ -155,6 +158,15 @@ Outcome Obstructed(const std::string& temporary) {
   if (::lstat(temporary.c_str(), &info) != 0) return Failed(kDiskWriteError, "temporary file " + BaseName(temporary), errno);
   const char* what = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a link" : "a device or other special file";
   return {kAccessDenied, "temporary file " + BaseName(temporary) + ": " + what + " stands at its name"};
+}
+
+// What stands at one of the program's own names of the folder in place of its file (a
+// folder, a FIFO, a device): the user's, so the program does not remove it, but says so.
+Outcome OccupiedByTheUser(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+  const char* what = S_ISDIR(info.st_mode) ? "a folder" : "a device or other special file";
+  return {kAccessDenied, std::string(what) + " stands at this name of the program's: remove it; nothing was changed"};
 }
 
 // Makes room at this process's temporary name: a regular file there was left by a
@@ -315,7 +327,8 @@ void ReplaceTogether(const std::vector<Replacement>& files, const std::string& p
     for (const Replacement& file : files) text += BaseName(TemporaryOf(file.path)) + "\t" + BaseName(file.path) + "\n";
     const std::vector<uint8_t> bytes(text.begin(), text.end());
     const std::string path = PathOf(kPendingChangeName);
-    Outcome outcome = PrepareReplacement(path, bytes);
+    Outcome outcome = OccupiedByTheUser(path);
+    if (outcome.code == 0) outcome = PrepareReplacement(path, bytes);
     if (outcome.code == 0) outcome = CommitReplacement(path);
     if (outcome.code != 0) {
       for (const Replacement& file : files) DiscardReplacement(file.path);
@@ -334,6 +347,33 @@ void ReplaceTogether(const std::vector<Replacement>& files, const std::string& p
   FlushDataDirectory();
   if (journal) ::unlink(PathOf(kPendingChangeName).c_str());
 }
+
+std::vector<DataFileNameTest>& DataFileNameTests() {
+  static std::vector<DataFileNameTest> tests;
+  return tests;
+}
+
+// The process whose temporary file name is: the PID of NAME.tmp.PID, 0 for the NAME.tmp
+// of earlier versions (kept to data files themselves); nothing for any other name. NAME
+// is a data file, its backup NAME.bak, or the list of renames of a change.
+std::optional<long> TemporaryOwner(const std::string& name) {
+  const std::size_t at = name.rfind(".tmp");
+  if (at == std::string::npos) return std::nullopt;
+  const std::string base = name.substr(0, at), rest = name.substr(at + 4);
+  if (rest.empty()) return IsDataFileName(base) ? std::optional<long>(0) : std::nullopt;
+  const bool backup = base.ends_with(".bak") && IsDataFileName(base.substr(0, base.size() - 4));
+  if (!IsDataFileName(base) && !backup && base != kPendingChangeName) return std::nullopt;
+  // A process id as getpid() writes it: digits, no leading zero.
+  if (rest.size() < 2 || rest.size() > 11 || rest[0] != '.' || rest[1] == '0' ||
+      rest.find_first_not_of("0123456789", 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const long pid = std::stol(rest.substr(1));
+  return pid <= INT32_MAX ? std::optional<long>(pid) : std::nullopt;
+}
+
+// True while a process of that id exists (whoever's it is); never for 0, no process of a save.
+bool ProcessRunning(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
 
 }  // namespace
 
@@ -394,14 +434,21 @@ void KeepBackups(std::initializer_list<std::string> names, const std::string& pl
   }
 }
 
-bool IsTemporaryFileName(const std::string& name) {
-  if (!name.starts_with("CLAS") && !name.starts_with("GARE") && !name.starts_with(kPendingChangeName)) return false;
-  const std::size_t at = name.rfind(".tmp");
-  if (at == std::string::npos || at < 5) return false;
-  const std::string rest = name.substr(at + 4);
-  if (rest.empty()) return true;
-  return rest.size() > 1 && rest[0] == '.' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+bool RegisterDataFileNames(DataFileNameTest test) {
+  DataFileNameTests().push_back(test);
+  return true;
 }
+
+bool IsDataFileName(const std::string& name) {
+  for (DataFileNameTest test : DataFileNameTests()) {
+    if (test(name)) return true;
+  }
+  return false;
+}
+
+// fidelity: only the exact names the program gives its temporary files are taken for
+// them, so that a file of the user's such as "CLASSIFICA MARCATORI.tmp" is never swept.
+bool IsTemporaryFileName(const std::string& name) { return TemporaryOwner(name).has_value(); }
 
 void RemoveStaleTemporaries() {
   DIR* folder = ::opendir(DataDirectoryStorage().c_str());
@@ -409,9 +456,11 @@ void RemoveStaleTemporaries() {
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(folder)) {
     const std::string name = entry->d_name;
+    const std::optional<long> owner = TemporaryOwner(name);
     struct stat info;
     // Only regular files: a folder or a device at such a name is the user's, reported when a save meets it.
-    if (IsTemporaryFileName(name) && ::lstat(PathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    // A process still running may be writing its temporary file (an earlier version, without the lock).
+    if (owner && !ProcessRunning(*owner) && ::lstat(PathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
       stale.push_back(name);
     }
   }
@@ -435,8 +484,9 @@ void CompleteInterruptedChange() {
     if (tab == std::string::npos) continue;
     const std::string temporary = line.substr(0, tab), name = line.substr(tab + 1);
     // Only names a save gives, in this folder: a journal from elsewhere moves nothing else.
-    if (!IsTemporaryFileName(temporary) || temporary.find('/') != std::string::npos ||
-        name.find('/') != std::string::npos || (!name.starts_with("CLAS") && !name.starts_with("GARE"))) {
+    const bool backup = name.ends_with(".bak") && IsDataFileName(name.substr(0, name.size() - 4));
+    if (!IsTemporaryFileName(temporary) || !temporary.starts_with(name + ".tmp.") ||
+        (!IsDataFileName(name) && !backup)) {
       continue;
     }
     struct stat info;

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/record_file.h"
+#include "platform/atomic_change.h"
+#include "platform/data_folder.h"
+#include "platform/run_time_error.h"
 
 namespace platform {
 

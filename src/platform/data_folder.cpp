@@ -1,7 +1,5 @@
 #include "platform/data_folder.h"
 
-#include "platform/run_time_error.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "platform/run_time_error.h"
 
 namespace platform {
 
@@ -22,24 +22,6 @@ std::string& DataDirectoryStorage() {
 bool DataDirectoryMissing() {
   struct stat info;
   return ::stat(DataDirectoryStorage().c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
-}
-
-// The classic error numbers: a missing file is 2, a missing folder on the way to it 3.
-int OpenErrorCode(int error) {
-  switch (error) {
-    case ENOENT: return DataDirectoryMissing() ? kPathNotFound : kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
-    case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY: return kAccessDenied;
-    default: return kDiskReadError;
-  }
 }
 
 }  // namespace
@@ -66,7 +48,12 @@ FileOutcome FailedStep(int code, const std::string& step, int error) { return {c
 FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return FailedStep(OpenErrorCode(errno), "open", errno);
+  if (fd < 0) {
+    const int error = errno;
+    // The classic error numbers: a missing file is 2, the data folder itself missing 3.
+    const int code = RunTimeErrorOf(FileStep::Open, error);
+    return FailedStep(code == kFileNotFound && DataDirectoryMissing() ? kPathNotFound : code, "open", error);
+  }
   struct stat info;
   FileOutcome outcome;
   if (::fstat(fd, &info) != 0) {

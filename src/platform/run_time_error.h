@@ -32,4 +32,22 @@ class RunTimeError : public std::runtime_error {
   std::string reason_;
 };
 
+// The steps of a file operation, for the error number a system error gives in each.
+enum class FileStep {
+  Open,    // an existing file opened to be read
+  Read,
+  Create,  // a new file made (a temporary file, the lock file)
+  Write,
+  Flush,
+  Rename,
+  Lock,
+};
+
+// The classic run-time error number of a system error (errno) in a step: a missing file
+// opened is 2; a name that cannot be reached (a missing folder on the way, a name too long,
+// a loop of links) 3; too many open files 4; a refusal (permissions, a read-only file
+// system, a folder or a busy program at the name) 5; anything else a disk read error (100)
+// in a step that reads, a disk write error (101) in one that writes.
+int RunTimeErrorOf(FileStep step, int error);
+
 }  // namespace platform

@@ -20,21 +20,6 @@ DurableWriteTally& Tally() {
   return tally;
 }
 
-int WriteErrorCode(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR: return kPathNotFound;
-    case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY: return kAccessDenied;
-    default: return kDiskWriteError;
-  }
-}
-
 std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 bool& NamedTemporariesOnly() {
@@ -73,7 +58,7 @@ FileOutcome ClearTemporaryName(const std::string& temporary) {
   struct stat info;
   if (::lstat(temporary.c_str(), &info) != 0) return {};
   if (!S_ISREG(info.st_mode)) return Obstructed(temporary);
-  if (::unlink(temporary.c_str()) != 0) return FailedStep(WriteErrorCode(errno), "temporary file " + BaseName(temporary), errno);
+  if (::unlink(temporary.c_str()) != 0) return FailedStep(RunTimeErrorOf(FileStep::Create, errno), "temporary file " + BaseName(temporary), errno);
   return {};
 }
 
@@ -87,10 +72,10 @@ FileOutcome WriteAndFlush(int fd, const std::vector<uint8_t>& bytes) {
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return FailedStep(WriteErrorCode(errno), "write", errno);
+    if (n < 0) return FailedStep(RunTimeErrorOf(FileStep::Write, errno), "write", errno);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) return FailedStep(WriteErrorCode(errno), "flush", errno);
+  if (::fsync(fd) != 0) return FailedStep(RunTimeErrorOf(FileStep::Flush, errno), "flush", errno);
   return {};
 }
 
@@ -120,7 +105,7 @@ bool PrepareUnnamed(const std::string& path, const std::vector<uint8_t>& bytes, 
     else if (errno == EEXIST) outcome = Obstructed(temporary);
     else handled = false;
   }
-  if (::close(fd) != 0 && outcome.code == 0 && handled) outcome = FailedStep(WriteErrorCode(errno), "flush", errno);
+  if (::close(fd) != 0 && outcome.code == 0 && handled) outcome = FailedStep(RunTimeErrorOf(FileStep::Flush, errno), "flush", errno);
   if (outcome.code != 0 && linked) ::unlink(temporary.c_str());
   return handled;
 }
@@ -131,10 +116,10 @@ FileOutcome PrepareNamed(const std::vector<uint8_t>& bytes, const struct stat* o
   // O_EXCL with O_NOFOLLOW: never written through a link planted at the name.
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST) return Obstructed(temporary);
-  if (fd < 0) return FailedStep(WriteErrorCode(errno), "create", errno);
+  if (fd < 0) return FailedStep(RunTimeErrorOf(FileStep::Create, errno), "create", errno);
   if (old != nullptr) KeepOwnerAndMode(fd, *old);
   outcome = WriteAndFlush(fd, bytes);
-  if (::close(fd) != 0 && outcome.code == 0) outcome = FailedStep(WriteErrorCode(errno), "flush", errno);
+  if (::close(fd) != 0 && outcome.code == 0) outcome = FailedStep(RunTimeErrorOf(FileStep::Flush, errno), "flush", errno);
   if (outcome.code != 0) ::unlink(temporary.c_str());
   return outcome;
 }
@@ -161,7 +146,7 @@ FileOutcome PrepareReplacement(const std::string& path, const std::vector<uint8_
     if (WriteProtected(info)) return {kAccessDenied, "create: Permission denied (the file is write-protected)"};
     old = &info;
   } else if (errno != ENOENT) {
-    return FailedStep(WriteErrorCode(errno), "create", errno);
+    return FailedStep(RunTimeErrorOf(FileStep::Create, errno), "create", errno);
   }
   IgnoreFileSizeSignal();
   const std::string temporary = TemporaryOf(path);
@@ -180,7 +165,7 @@ FileOutcome PrepareReplacement(const std::string& path, const std::vector<uint8_
 FileOutcome CommitReplacement(const std::string& path) {
   const std::string temporary = TemporaryOf(path);
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    FileOutcome outcome = FailedStep(WriteErrorCode(errno), "rename", errno);
+    FileOutcome outcome = FailedStep(RunTimeErrorOf(FileStep::Rename, errno), "rename", errno);
     ::unlink(temporary.c_str());
     return outcome;
   }

@@ -31,7 +31,7 @@ struct Page {
   const SeasonFiles& season;
   const SeasonFigures& f;
   const SiteLinks* links;
-  std::vector<Zone> zones;
+  const std::vector<Zone>& zones;
   std::string out;
 
   const std::string& Name(int club) const { return f.clubs[static_cast<std::size_t>(club)]; }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <climits>
 #include <cstdint>
 #include <mutex>
@@ -375,6 +376,52 @@ std::optional<long> TemporaryOwner(const std::string& name) {
 // True while a process of that id exists (whoever's it is); never for 0, no process of a save.
 bool ProcessRunning(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
 
+// One rename of a change of several files still to come, as its list in the folder says.
+struct PendingRename {
+  std::string temporary, name;
+};
+
+// The renames listed in .tabellon.pending; false when there is no such list.
+bool ReadPendingRenames(std::vector<PendingRename>& renames) {
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(PathOf(kPendingChangeName), bytes).code != 0) return false;
+  const std::string text(bytes.begin(), bytes.end());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string temporary = line.substr(0, tab), name = line.substr(tab + 1);
+    // Only names a save gives, in this folder: a journal from elsewhere moves nothing else.
+    const bool backup = name.ends_with(".bak") && IsDataFileName(name.substr(0, name.size() - 4));
+    if (IsTemporaryFileName(temporary) && temporary.starts_with(name + ".tmp.") && (IsDataFileName(name) || backup)) {
+      renames.push_back({temporary, name});
+    }
+  }
+  return true;
+}
+
+// The files of a change not finished that this process reads as the change leaves them:
+// each name's new file, its temporary file while it is there (SettleUnfinishedChange).
+std::map<std::string, std::string>& ReadThroughChange() {
+  static std::map<std::string, std::string> temporaries;
+  return temporaries;
+}
+
+// Reads a record file as the data folder holds it, or as a change not finished leaves it.
+Outcome ReadRecordFile(const std::string& name, std::vector<uint8_t>& bytes) {
+  const auto through = ReadThroughChange().find(name);
+  if (through != ReadThroughChange().end()) {
+    // Renamed in the meantime, the new file is at its name.
+    const Outcome outcome = ReadWholeFile(PathOf(through->second), bytes);
+    if (outcome.code != kFileNotFound) return outcome;
+  }
+  return ReadWholeFile(PathOf(name), bytes);
+}
+
 }  // namespace
 
 RunTimeError::RunTimeError(int code, std::string place, std::string reason)
@@ -388,6 +435,8 @@ const std::string& DataDirectory() { return DataDirectoryStorage(); }
 DurableWriteTally DurableWrites() { return Tally(); }
 
 bool RecordFileExists(const std::string& name) {
+  const auto through = ReadThroughChange().find(name);
+  if (through != ReadThroughChange().end() && WhatIsAt(through->second) == NameHolds::RegularFile) return true;
   int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
@@ -470,33 +519,28 @@ void RemoveStaleTemporaries() {
 
 void CompleteInterruptedChange() {
   const std::string journal = PathOf(kPendingChangeName);
-  std::vector<uint8_t> bytes;
-  if (ReadWholeFile(journal, bytes).code != 0) return;
-  const std::string text(bytes.begin(), bytes.end());
-  std::size_t at = 0;
+  std::vector<PendingRename> renames;
+  if (!ReadPendingRenames(renames)) return;
   bool renamed = false;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    at = end + 1;
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::string temporary = line.substr(0, tab), name = line.substr(tab + 1);
-    // Only names a save gives, in this folder: a journal from elsewhere moves nothing else.
-    const bool backup = name.ends_with(".bak") && IsDataFileName(name.substr(0, name.size() - 4));
-    if (!IsTemporaryFileName(temporary) || !temporary.starts_with(name + ".tmp.") ||
-        (!IsDataFileName(name) && !backup)) {
-      continue;
-    }
+  for (const PendingRename& rename : renames) {
     struct stat info;
     // A temporary file still there was prepared whole and flushed before the list was written.
-    if (::lstat(PathOf(temporary).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      renamed |= ::rename(PathOf(temporary).c_str(), PathOf(name).c_str()) == 0;
+    if (::lstat(PathOf(rename.temporary).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      renamed |= ::rename(PathOf(rename.temporary).c_str(), PathOf(rename.name).c_str()) == 0;
     }
   }
   if (renamed) FlushDataDirectory();
   ::unlink(journal.c_str());
+}
+
+UnfinishedChange SettleUnfinishedChange() {
+  struct stat info;
+  if (::lstat(PathOf(kPendingChangeName).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return UnfinishedChange::None;
+  if (LockDataFolder().state == FolderLockOutcome::Held) return UnfinishedChange::Completed;
+  std::vector<PendingRename> renames;
+  if (!ReadPendingRenames(renames)) return UnfinishedChange::None;
+  for (const PendingRename& rename : renames) ReadThroughChange()[rename.name] = rename.temporary;
+  return UnfinishedChange::ReadAsLeft;
 }
 
 void UseNamedTemporaryFiles(bool named) { NamedTemporariesOnly() = named; }
@@ -516,7 +560,7 @@ void RecordFile::requireOpen() const {
 
 void RecordFile::open() {
   if (open_) fail(kAccessDenied, "file already open");
-  Outcome outcome = ReadWholeFile(PathOf(name_), bytes_);
+  Outcome outcome = ReadRecordFile(name_, bytes_);
   if (outcome.code != 0) {
     bytes_.clear();
     fail(outcome.code, outcome.reason);

@@ -79,6 +79,16 @@ bool IsTemporaryFileName(const std::string& name);
 // change lists its renames in the data folder (.tabellon.pending) before it makes them,
 // when every new file is already on disk. Only while the folder's writer lock is held.
 void CompleteInterruptedChange();
+// How a program that only reads the data folder (an export) finds a change of several
+// files that is not finished: its list of renames still in the folder.
+enum class UnfinishedChange {
+  None,        // there is none: the files are read as they are
+  Completed,   // one a kill cut short, completed now under the writer lock (held from now on)
+  ReadAsLeft,  // the lock cannot be taken (another program holds it, or the folder cannot be
+               // written): record files are read from now on as the change leaves them (its new
+               // files, from their temporary files while they are there), never old beside new
+};
+UnfinishedChange SettleUnfinishedChange();
 // Removes the temporary files that saves killed on the way left in the data folder (of
 // processes no longer running).
 // Only while the folder's writer lock is held, when no other program can be saving.

@@ -292,6 +292,19 @@ CommandResult Export(const std::vector<std::string>& arguments) {
       return result;
     }
   }
+  // fidelity: a change of the data folder a kill cut short is completed before it is read, or,
+  // where it cannot be, read as it leaves the files: never new standings beside old results.
+  switch (platform::SettleUnfinishedChange()) {
+    case platform::UnfinishedChange::None: break;
+    case platform::UnfinishedChange::Completed:
+      result.errors.push_back("tabellon export: a change of the data folder that was cut short was completed first");
+      break;
+    case platform::UnfinishedChange::ReadAsLeft:
+      result.errors.push_back(
+          "tabellon export: a change of the data folder is not finished (another program holds the folder, or it "
+          "cannot be written): its files are read as that change leaves them");
+      break;
+  }
   const std::string serie = o.serie.empty() ? "A" : o.serie;
   int year = o.firstYear;
   if (year == 0) {

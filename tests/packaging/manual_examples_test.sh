@@ -38,6 +38,9 @@ for script in "$scratch"/example*.sh; do
   example=$(cat "$script")
   # What an example reads: the season files it names.
   if grep -q 'import it.1.txt' <<<"$example"; then cp "$data/2024-25_1-seriea.txt" "$home/it.1.txt"; fi
+  if grep -q 'export site' <<<"$example"; then
+    (cd "$home" && "$binary" import "$data/2024-25_1-seriea.txt" >/dev/null)
+  fi
   if grep -q -- '--serie B --season 2024-2025' <<<"$example"; then
     (cd "$home" && "$binary" import "$data/2024-25_2-serieb.txt" >/dev/null)
   fi
@@ -64,6 +67,9 @@ for script in "$scratch"/example*.sh; do
     *'cat > keys'*)
       grep -q -E '│ CAGLIARI +│  3 │  1 │' <<<"$out" || fail "the standings after matchday 1 are not printed"
       [ -n "$(ls "$home/shots" 2>/dev/null)" ] || fail "no screens in shots" ;;
+    *'export site'*)
+      [ -f "$home/sito/index.html" ] || fail "no site in sito"
+      grep -q -E '^ +1  NAPOLI +44 +19 ' <<<"$out" || fail "no table after matchday 19" ;;
     *'--format html'*)
       grep -q '<html' "$home/seriea.html" 2>/dev/null || fail "no web page seriea.html" ;;
     *'--format md'*)

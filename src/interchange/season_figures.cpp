@@ -4,6 +4,7 @@
 
 #include "interchange/standings_order.h"
 #include "store/season_rules.h"
+#include "store/tie_rules.h"
 
 namespace interchange {
 
@@ -73,6 +74,13 @@ SeasonFigures FiguresOf(const SeasonFiles& season) {
   }
   f.homeTable = EmptyTable(n);
   f.awayTable = EmptyTable(n);
+  const store::TieRules rules = store::TieRulesOfSeason(season.serieIndex, season.firstYear);
+  // Before the season's end no play-off is due: what the rules' steps leave level stays level.
+  store::TieRules inSeason = rules;
+  inSeason.playOffTop = inSeason.playOffRelegated = 0;
+  std::vector<store::SeasonResult> results;
+  bool unplayed = f.matches.size() != static_cast<std::size_t>(season.matchdays * season.matchesPerDay);
+  for (const SeasonMatch& m : f.matches) unplayed = unplayed || !m.HasScore();
   std::size_t next = 0;
   for (int day = 0; day <= season.matchdays; ++day) {
     for (; next < f.matches.size() && f.matches[next].day == day; ++next) {
@@ -82,16 +90,19 @@ SeasonFigures FiguresOf(const SeasonFiles& season) {
       Count(running[static_cast<std::size_t>(m.away)], m.awayGoals, m.homeGoals, f.pointsForAWin, false);
       Count(f.homeTable[static_cast<std::size_t>(m.home)], m.homeGoals, m.awayGoals, f.pointsForAWin, true);
       Count(f.awayTable[static_cast<std::size_t>(m.away)], m.awayGoals, m.homeGoals, f.pointsForAWin, false);
+      results.push_back({f.clubs[static_cast<std::size_t>(m.home)], f.clubs[static_cast<std::size_t>(m.away)],
+                         m.homeGoals, m.awayGoals});
     }
+    const bool ended = day == season.matchdays && !unplayed;
     std::vector<TableRow> ranked = running;
-    PutInStandingsOrder(ranked);
+    PutInStandingsOrder(ranked, f.clubs, results, ended ? rules : inSeason);
     std::vector<int> position(static_cast<std::size_t>(n));
     for (std::size_t k = 0; k < ranked.size(); ++k) position[static_cast<std::size_t>(ranked[k].club)] = static_cast<int>(k) + 1;
     f.tables.push_back(std::move(ranked));
     f.positions.push_back(std::move(position));
   }
-  PutInStandingsOrder(f.homeTable);
-  PutInStandingsOrder(f.awayTable);
+  PutInStandingsOrder(f.homeTable, f.clubs, results, inSeason);
+  PutInStandingsOrder(f.awayTable, f.clubs, results, inSeason);
   return f;
 }
 

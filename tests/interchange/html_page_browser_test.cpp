@@ -124,7 +124,8 @@ constexpr const char* kProbe = R"(<script>
   var out = [];
   function rows(id) {
     document.querySelectorAll('#' + id + ' tbody tr').forEach(function (tr) {
-      out.push(['T', id].concat(Array.prototype.map.call(tr.cells, function (c) { return c.textContent.trim(); })).join('|'));
+      var cells = Array.prototype.map.call(tr.cells, function (c) { return c.textContent.trim(); });
+      out.push(['T', id, cells[0], tr.getAttribute('data-squadra')].concat(cells.slice(2)).join('|'));
     });
   }
   rows('classifica-finale'); rows('in-casa'); rows('in-trasferta');
@@ -169,14 +170,18 @@ std::vector<std::vector<std::string>> Probed(const std::string& page) {
   return lines;
 }
 
-// The rows of one table the probe read: club, then the cells after position and name.
-std::vector<std::pair<std::string, std::vector<std::string>>> Rows(const std::vector<std::vector<std::string>>& probed,
-                                                                   const std::string& table) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+struct ShownRow {
+  int position;
+  std::string club;
+  std::vector<std::string> cells;  // after position and name
+};
+
+// The rows of one table the probe read.
+std::vector<ShownRow> Rows(const std::vector<std::vector<std::string>>& probed, const std::string& table) {
+  std::vector<ShownRow> rows;
   for (const auto& l : probed) {
     if (l.size() > 4 && l[0] == "T" && l[1] == table) {
-      EXPECT_EQ(l[2], std::to_string(rows.size() + 1)) << table << ": the position column";
-      rows.push_back({l[3], std::vector<std::string>(l.begin() + 4, l.end())});
+      rows.push_back({std::stoi(l[2]), l[3], std::vector<std::string>(l.begin() + 4, l.end())});
     }
   }
   return rows;
@@ -188,13 +193,17 @@ void ExpectTable(const std::vector<std::vector<std::string>>& probed, const std:
   const auto rows = Rows(probed, table);
   ASSERT_EQ(rows.size(), computed.size()) << table;
   int previous = 1 << 30;
-  for (const auto& [club, cells] : rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::string& club = rows[k].club;
     ASSERT_TRUE(computed.count(club)) << table << ": " << club;
     const Line& line = computed.at(club);
     std::vector<std::string> expected = line.Cells();
     if (withForm) expected.push_back(line.form);
-    EXPECT_EQ(cells, expected) << table << ": " << club;
+    EXPECT_EQ(rows[k].cells, expected) << table << ": " << club;
     EXPECT_LE(line.pt, previous) << table << ": ranked by points at " << club;
+    // Its row's number, or the place it shares with the club above, level on points.
+    const bool shared = k > 0 && line.pt == previous && rows[k].position == rows[k - 1].position;
+    EXPECT_TRUE(rows[k].position == static_cast<int>(k) + 1 || shared) << table << ": the position of " << club;
     previous = line.pt;
   }
 }
@@ -286,6 +295,13 @@ TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
   ASSERT_FALSE(probed.empty()) << "the probe did not run";
 
   ExpectTable(probed, "classifica-finale", TableOf(source, 38, Venue::Both), true);
+  // The official order: clubs level on points ranked by their matches against each other.
+  const auto standings = Rows(probed, "classifica-finale");
+  ASSERT_EQ(standings.size(), 20u);
+  for (const auto& [position, club] : std::vector<std::pair<int, std::string>>{
+           {6, "FIORENTINA"}, {7, "LAZIO"}, {11, "TORINO"}, {12, "UDINESE"}, {15, "CAGLIARI"}, {16, "PARMA"}}) {
+    EXPECT_EQ(standings[static_cast<std::size_t>(position - 1)].club, club) << position;
+  }
   ExpectTable(probed, "in-casa", TableOf(source, 38, Venue::Home), false);
   ExpectTable(probed, "in-trasferta", TableOf(source, 38, Venue::Away), false);
   ExpectTable(probed, "dopo-giornata", TableOf(source, 19, Venue::Both), true);

@@ -2,9 +2,10 @@
 // imported from the shared openfootball data: every page the index should reach is
 // linked and every link of the site resolves; the Serie A 2024/25 page, as the
 // browser builds it, holds the standings, the form, the home and away tables, the
-// table after matchday 19 and the results grid that this test computes itself
-// from the source file; nothing is requested from outside the page, and the page
-// does not scroll sideways on a phone or a wide screen.
+// table after matchday 19 (picked with the page's control) and the results grid that
+// this test computes itself from the source file, in the official order; its
+// head-to-head control and its chart buttons work; nothing is requested from outside
+// the page, and the page does not scroll sideways on a phone or a wide screen.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,20 @@ constexpr const char* kProbe = R"(<script>
   grid.querySelectorAll('tbody tr').forEach(function (tr) {
     for (var k = 1; k < tr.cells.length; ++k) out.push(['G', tr.cells[0].textContent, away[k - 1], tr.cells[k].textContent].join('|'));
   });
+  function choose(select, text) {
+    for (var k = 0; k < select.options.length; ++k) if (select.options[k].text === text) select.selectedIndex = k;
+    select.dispatchEvent(new Event('change'));
+  }
+  choose(document.getElementById('squadra-a'), 'NAPOLI');
+  choose(document.getElementById('squadra-b'), 'INTER');
+  document.querySelectorAll('#esito-confronto tbody tr').forEach(function (tr) {
+    out.push(['H', tr.cells[1].textContent, tr.cells[2].textContent].join('|'));
+  });
+  var button = document.querySelector('.squadre-grafico[data-grafico="grafico-punti"] button');
+  button.click();
+  var picked = document.querySelectorAll('#grafico-punti .linea.scelta');
+  out.push(['L', button.value, picked.length, picked.length ? picked[0].getAttribute('data-squadra') : '',
+            document.getElementById('grafico-punti').classList.contains('scelte')].join('|'));
   out.push('R|' + performance.getEntriesByType('resource').length);
   var pre = document.createElement('pre');
   pre.id = 'sonda';
@@ -315,6 +330,27 @@ TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
     EXPECT_EQ(l[3], l[1] == l[2] ? "" : grid.at({l[1], l[2]})) << l[1] << " - " << l[2];
   }
   EXPECT_EQ(cells, 400);
+  // Head-to-head of the two clubs picked, and the line of the club whose button was pressed.
+  std::set<std::string> headToHead, expected;
+  for (const SourceMatch& m : source) {
+    if ((m.home == "NAPOLI" && m.away == "INTER") || (m.home == "INTER" && m.away == "NAPOLI")) {
+      expected.insert(m.home + " - " + m.away + "|" + std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals));
+    }
+  }
+  for (const auto& l : probed) {
+    if (l.size() == 3 && l[0] == "H") headToHead.insert(l[1] + "|" + l[2]);
+    if (l.size() == 5 && l[0] == "L") {
+      EXPECT_EQ(l[2], "1") << "one line picked out";
+      EXPECT_EQ(l[3], l[1]) << "the line of the club pressed";
+      EXPECT_EQ(l[4], "true");
+    }
+  }
+  EXPECT_EQ(headToHead, expected);
+  // The points scale holds Napoli's 82: its top is the next multiple of ten.
+  const std::string points = html.substr(html.find("id=\"grafico-punti\""));
+  const std::string chart = points.substr(0, points.find("</svg>"));
+  EXPECT_NE(chart.find(">90</text>"), std::string::npos);
+  EXPECT_EQ(chart.find(">100</text>"), std::string::npos);
   for (const auto& l : probed) {
     if (l[0] == "R") {
       EXPECT_EQ(l[1], "0") << "requests made by the page";

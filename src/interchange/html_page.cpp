@@ -260,22 +260,37 @@ struct Page {
   // The figures the script reads, as compact JSON.
   void Data() {
     std::string json = "{\"clubs\":[";
+    json.reserve(static_cast<std::size_t>(f.lastDay + 1) * static_cast<std::size_t>(f.ClubCount()) * 40 + 16384);
     for (int c = 0; c < f.ClubCount(); ++c) json += std::string(c ? "," : "") + JsonValue::Text(ClubText(Name(c))).Written();
     json += "],\"tables\":[";
     for (int day = 0; day <= f.lastDay; ++day) {
       json += day ? ",[" : "[";
       bool first = true;
       for (const TableRow& r : f.tables[static_cast<std::size_t>(day)]) {
-        json += std::string(first ? "" : ",") + "[" + std::to_string(r.club) + "," + std::to_string(r.played) + "," +
-                std::to_string(r.won) + "," + std::to_string(r.drawn) + "," + std::to_string(r.lost) + "," +
-                std::to_string(r.goalsFor) + "," + std::to_string(r.goalsAgainst) + "," + std::to_string(r.points) +
-                "," + std::to_string(r.penalty) + ",\"" + f.Form(r.club, day) + "\"," + std::to_string(r.position) +
-                ",\"" + PlaceMarkCode(r.mark) + "\",\"" + PlaceMarkTitle(r.mark) + "\"]";
+        json += first ? "[" : ",[";
+        for (int v : {r.club, r.played, r.won, r.drawn, r.lost, r.goalsFor, r.goalsAgainst, r.points, r.penalty}) {
+          json += std::to_string(v);
+          json += ',';
+        }
+        json += '"';
+        json += f.Form(r.club, day);
+        json += "\",";
+        json += std::to_string(r.position);
+        json += ",\"";
+        json += PlaceMarkCode(r.mark);
+        json += "\"]";
         first = false;
       }
       json += "]";
     }
-    json += "],\"matches\":[";
+    json += "],\"marks\":{";
+    bool firstMark = true;
+    for (store::PlaceMark mark : {store::PlaceMark::HeadToHead, store::PlaceMark::PlayOff, store::PlaceMark::PlayOffDue,
+                                  store::PlaceMark::Level}) {
+      json += std::string(firstMark ? "" : ",") + "\"" + PlaceMarkCode(mark) + "\":\"" + PlaceMarkTitle(mark) + "\"";
+      firstMark = false;
+    }
+    json += "},\"matches\":[";
     bool first = true;
     for (const SeasonMatch& m : f.matches) {
       if (m.home < 0 || m.away < 0) continue;

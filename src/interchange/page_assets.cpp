@@ -102,7 +102,7 @@ const char* const kSeasonScript = R"(
       caption.textContent = 'Classifica dopo la giornata ' + day;
       body.innerHTML = rows.map(function (r, i) {
         var club = data.clubs[r[0]], pen = r[8] ? ' <span class="pen" title="penalizzazione">*</span>' : '';
-        var mark = r[11] ? ' <sup class="segno" title="' + esc(r[12]) + '">' + esc(r[11]) + '</sup>' : '';
+        var mark = r[11] ? ' <sup class="segno" title="' + esc(data.marks[r[11]]) + '">' + esc(r[11]) + '</sup>' : '';
         return '<tr data-squadra="' + esc(club) + '"><td class="pos">' + r[10] + '</td><td class="squadra">' + esc(club) + mark + pen + '</td><td>' + r[1] +
           '</td><td class="vnp">' + r[2] + '</td><td class="vnp">' + r[3] + '</td><td class="vnp">' + r[4] +
           '</td><td class="gol">' + r[5] + '</td><td class="gol">' + r[6] + '</td><td>' + (r[5] - r[6] > 0 ? '+' : '') + (r[5] - r[6]) + '</td><td class="pt">' + r[7] +

@@ -47,6 +47,8 @@ struct SeasonFigures {
   std::vector<std::vector<TableRow>> tables;
   // positions[d][club]: the club's row after matchday d (from 1).
   std::vector<std::vector<int>> positions;
+  // forms[d][club]: the club's last five results after matchday d, oldest first.
+  std::vector<std::vector<std::string>> forms;
   std::vector<TableRow> homeTable, awayTable;  // the home matches only, the away ones only
   // grid[home * clubs + away]: the index in matches of that pairing's last listed match, or -1.
   std::vector<int> grid;
@@ -56,7 +58,9 @@ struct SeasonFigures {
   // The club's points after each matchday, from 0 before the first, up to lastDay.
   std::vector<int> PointsLine(int club) const;
   // The club's last five results up to matchday day, oldest first: V win, N draw, P loss.
-  std::string Form(int club, int day) const;
+  const std::string& Form(int club, int day) const {
+    return forms[static_cast<std::size_t>(day)][static_cast<std::size_t>(club)];
+  }
   const SeasonMatch* Pairing(int home, int away) const;
 };
 

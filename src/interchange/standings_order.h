@@ -1,7 +1,7 @@
 #pragma once
 // The order of the clubs in every table the exports compute (after a matchday, at
 // home, away): the official order of the season's era (store/official_order.h) from
-// the results given, clubs the rules leave level in the standings file's order.
+// the results up to a matchday, clubs the rules leave level in the standings file's order.
 
 #include <string>
 #include <vector>
@@ -12,8 +12,9 @@
 namespace interchange {
 
 // rows[i].club is the club's place in the standings file and clubs its names there;
-// rows come back ranked, each with its position and mark.
+// the matches with a score of matchdays 1 to throughDay rank clubs level on points. rows
+// come back ranked, each with its position and mark.
 void PutInStandingsOrder(std::vector<TableRow>& rows, const std::vector<std::string>& clubs,
-                         const std::vector<store::SeasonResult>& results, const store::TieRules& rules);
+                         const std::vector<SeasonMatch>& matches, int throughDay, const store::TieRules& rules);
 
 }  // namespace interchange

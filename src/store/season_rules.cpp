@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/season_code.h"
 
 namespace store {
@@ -48,8 +48,8 @@ bool ReturnLegDrawnIndependently(int serieIndex, int firstYear) {
 
 int PointsForAWin(int serieIndex, int firstYear) { return RulesOfSeason(serieIndex, firstYear).pointsForAWin; }
 
-SeasonRules RulesOfChampionshipInUse() {
-  return RulesOfSeason(championship.SerieIndex, FirstYearOfSeasonCode(championship.SeasonCode));
+SeasonRules RulesOf(const Season& season) {
+  return RulesOfSeason(season.SerieIndex, FirstYearOfSeasonCode(season.SeasonCode));
 }
 
 }  // namespace store

@@ -26,8 +26,9 @@ int ClubCountOfSeason(int serieIndex, int firstYear);
 bool ReturnLegDrawnIndependently(int serieIndex, int firstYear);
 int PointsForAWin(int serieIndex, int firstYear);
 
-// The rules of the championship in use: its SerieIndex, and its SeasonCode read
-// with the clock's century window.
-SeasonRules RulesOfChampionshipInUse();
+struct Season;
+// The rules of a season: its SerieIndex, and its SeasonCode read with the clock's
+// century window.
+SeasonRules RulesOf(const Season& season);
 
 }  // namespace store

@@ -23,7 +23,8 @@
 #include "entry/matchday_fixture.h"
 #include "entry/matchday_run.h"
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
@@ -112,15 +113,14 @@ bool WaitForScreen(const std::string& dumpDir, const std::string& screen, bool e
 
 // Both files load through the store: the standings file and every fixture record.
 void ExpectReadable(const std::string& dir) {
-  store::ResetChampionship();
   platform::SetDataDirectory(dir);
-  store::championship.SeasonCode = "9899";
-  store::championship.SerieLetter = "A";
+  store::Season season = store::SeasonOf(1, "9899", 0);
   EXPECT_NO_THROW({
-    store::LoadStandings();
-    store::OpenFixturesFile("test");
-    for (int r = 0; r < 306; ++r) store::ReadFixture(r);
-    store::CloseFixturesFile();
+    store::LoadStandings(season);
+    const store::Fixtures fixtures(season, "test");
+    for (int d = 1; d <= 34; ++d) {
+      for (int m = 1; m <= 9; ++m) fixtures.Match(d, m);
+    }
   });
 }
 

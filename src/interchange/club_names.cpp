@@ -1,6 +1,8 @@
 #include "interchange/club_names.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "interchange/csv_fields.h"
 #include "interchange/outside_text.h"
@@ -263,6 +265,8 @@ ClubNames::ClubNames() {
 std::vector<Problem> ClubNames::AddCsv(std::string_view text) {
   std::vector<Problem> problems;
   const std::vector<std::string> lines = SplitLines(AsUtf8(text));
+  // The line and the program's name each name in the file was first given.
+  std::map<std::string, std::pair<int, std::string>> given;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
     if (Trim(lines[i]).empty()) continue;
@@ -288,6 +292,13 @@ std::vector<Problem> ClubNames::AddCsv(std::string_view text) {
     }
     if (KeyOf(fileName).empty()) {
       problems.push_back({line, "the name in the file is empty"});
+      continue;
+    }
+    const auto [first, isNew] = given.try_emplace(KeyOf(fileName), line, programName);
+    if (!isNew && first->second.second != programName) {
+      problems.push_back({line, "'" + Shown(fileName) + "' is given two names: " + first->second.second +
+                                    " on line " + std::to_string(first->second.first) + " and " + programName +
+                                    " on line " + std::to_string(line)});
       continue;
     }
     added_[KeyOf(fileName)] = programName;

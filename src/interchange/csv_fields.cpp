@@ -31,10 +31,14 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 }
 
 std::string CsvField(std::string_view value) {
-  const bool needsQuotes = value.find_first_of(",\"\n") != std::string_view::npos ||
+  // fidelity: a text that a spreadsheet would take for a formula (=, +, -, @, a tab or a
+  // carriage return first) is kept a text, as spreadsheets themselves write one: an
+  // apostrophe before it, the whole in quotes.
+  const bool formula = !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
+  const bool needsQuotes = formula || value.find_first_of(",\"\n\r") != std::string_view::npos ||
                            (!value.empty() && (value.front() == ' ' || value.back() == ' '));
   if (!needsQuotes) return std::string(value);
-  std::string out = "\"";
+  std::string out = formula ? "\"'" : "\"";
   for (char c : value) {
     if (c == '"') out += '"';
     out += c;

@@ -9,7 +9,8 @@
 namespace interchange {
 
 std::vector<std::string> SplitCsvLine(std::string_view line);
-// One field as a CSV row holds it: quoted when it has a comma, a quote or a blank at either end.
+// One field as a CSV row holds it: quoted when it has a comma, a quote, a line break or a
+// blank at either end; a text that begins as a formula does also gets an apostrophe first.
 std::string CsvField(std::string_view value);
 
 }  // namespace interchange

@@ -183,7 +183,8 @@ struct MatchLine {
 // Splits a match line in either layout; nothing when the line is no match.
 std::optional<MatchLine> SplitMatch(WordSpan words) {
   MatchLine match;
-  const auto v = std::find_if(words.begin(), words.end(), [](std::string_view w) {
+  // fidelity: the first word is the home club's even where it reads "v" or "VS" (a club's name).
+  const auto v = std::find_if(words.begin() + (words.empty() ? 0 : 1), words.end(), [](std::string_view w) {
     return w == "v" || w == "V" || w == "vs" || w == "VS" || w == "Vs" || w == "vs." || w == "Vs.";
   });
   if (v != words.end()) {

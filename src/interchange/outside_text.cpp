@@ -154,6 +154,22 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
+namespace {
+
+// The length of a character that changes the direction or the lines of the text
+// around it (U+061C, U+200E, U+200F, U+2028 to U+202E, U+2066 to U+2069) at the start of
+// utf8, or 0. A message that shows one would read on a terminal as something else.
+std::size_t LayoutControlLength(std::string_view utf8) {
+  const auto at = [&](std::size_t k) { return k < utf8.size() ? static_cast<uint8_t>(utf8[k]) : 0; };
+  if (at(0) == 0xD8 && at(1) == 0x9C) return 2;
+  if (at(0) != 0xE2) return 0;
+  if (at(1) == 0x80 && (at(2) == 0x8E || at(2) == 0x8F || (at(2) >= 0xA8 && at(2) <= 0xAE))) return 3;
+  if (at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9) return 3;
+  return 0;
+}
+
+}  // namespace
+
 std::string Shown(std::string_view text) {
   const std::string utf8 = AsUtf8(text);
   std::string out;
@@ -167,6 +183,9 @@ std::string Shown(std::string_view text) {
     if (u == 0xC2 && i + 1 < utf8.size() && static_cast<uint8_t>(utf8[i + 1]) < 0xA0) {
       out += '?';
       ++i;
+    } else if (const std::size_t length = LayoutControlLength(std::string_view(utf8).substr(i)); length > 0) {
+      out += '?';
+      i += length - 1;
     } else if (u >= 0x80 || (u >= 0x20 && u < 0x7F)) {
       out += utf8[i];
     } else {
@@ -174,6 +193,16 @@ std::string Shown(std::string_view text) {
     }
   }
   return out;
+}
+
+bool LooksLikeUtf16(std::string_view bytes) {
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") return true;
+  // Without a byte order mark: text of ASCII characters has a zero byte beside each one.
+  const std::size_t sample = std::min<std::size_t>(bytes.size(), 512) & ~std::size_t{1};
+  if (sample < 4) return false;
+  std::size_t zerosEven = 0, zerosOdd = 0;
+  for (std::size_t i = 0; i < sample; ++i) (i % 2 == 0 ? zerosEven : zerosOdd) += bytes[i] == '\0';
+  return zerosEven * 2 > sample * 9 / 10 || zerosOdd * 2 > sample * 9 / 10;
 }
 
 }  // namespace interchange

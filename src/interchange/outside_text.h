@@ -24,7 +24,11 @@ std::string Trim(std::string_view text);
 std::string FoldToAscii(std::string_view utf8);
 // The words of a text between runs of blanks.
 std::vector<std::string> Words(std::string_view text);
-// What is shown of a text from a file inside a message: printable ASCII, other bytes as '?', at most 60 characters.
+// What is shown of a text from a file inside a message: its characters, with controls (C0, C1, and
+// those that turn the direction of the text) as '?', at most 60 bytes.
 std::string Shown(std::string_view text);
+// A file in UTF-16 (with a byte order mark, or ASCII text with a zero byte beside each
+// character), which is not read: it is told apart so that the message can say so.
+bool LooksLikeUtf16(std::string_view bytes);
 
 }  // namespace interchange

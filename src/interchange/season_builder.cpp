@@ -355,7 +355,8 @@ class Builder {
   void WriteRecords() {
     // Each club's record at its place in clubs_, and the order of the table as places.
     std::vector<StandingRecord> records(clubs_.size());
-    std::vector<std::string> keys(clubs_.size());
+    // fidelity: the keys are doubles, as AlphaKey gives them (a string of one char each had cut them).
+    std::vector<double> keys(clubs_.size());
     std::vector<int> order(clubs_.size());
     for (std::size_t k = 0; k < clubs_.size(); ++k) {
       records[k].Name = clubs_[k];

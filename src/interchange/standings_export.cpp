@@ -80,7 +80,8 @@ std::string StandingsMarkdown(const SeasonFiles& season) {
     std::string name = ClubText(r.Name);
     std::string escaped;
     for (char c : name) {
-      if (c == '|' || c == '\\' || c == '*' || c == '_' || c == '`') escaped += '\\';
+      // fidelity: what Markdown would read as a table's border, emphasis, a link, an image or HTML.
+      if (std::string_view("|\\*_`<>[]()&!").find(c) != std::string_view::npos) escaped += '\\';
       escaped += c;
     }
     out += "| " + std::to_string(++position) + " | " + escaped + " |";

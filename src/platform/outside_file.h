@@ -15,9 +15,11 @@ inline constexpr std::size_t kMaxOutsideFileBytes = 16 << 20;
 // The bytes of a regular file; a folder, a device or a file above the limit is refused.
 std::string ReadOutsideFile(const std::string& path, const std::string& place);
 
-// Writes the bytes to a temporary file beside path (a name no other process uses),
-// flushes it to disk and renames it over path, so that path is either as before or
-// whole; the new file is readable by everyone, writable by its owner.
+// Writes the bytes to a temporary file beside path (without a name where the file
+// system allows it, else one no other living process uses), flushes it to disk and
+// renames it over path, so that path is either as before or whole. Only a regular file
+// is replaced, keeping its mode; a new file gets the umask's mode. A folder, a FIFO or a
+// device at path is refused.
 void WriteOutsideFile(const std::string& path, const std::string& bytes, const std::string& place);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "store/season.h"
 
 #include "conversions/conversions.h"
+#include "platform/record_file.h"
 
 namespace store {
 
@@ -39,5 +40,21 @@ Season SeasonOf(int serieIndex, const std::string& seasonCode, int clubCount) {
   season.MatchesPerDay = clubCount / 2;
   return season;
 }
+
+bool IsSeasonFileName(const std::string& name) {
+  if (name.size() != 10 || (!name.starts_with("CLAS") && !name.starts_with("GARE")) || name[8] != '.') return false;
+  for (std::size_t k = 4; k < 8; ++k) {
+    if (name[k] < '0' || name[k] > '9') return false;
+  }
+  return name[9] >= 'A' && name[9] <= 'Z';
+}
+
+namespace {
+
+// The platform's changes of the data folder may touch the season files (and only the
+// files it is told of): told once, as the program starts.
+[[maybe_unused]] const bool kSeasonFilesTold = platform::RegisterDataFileNames(&IsSeasonFileName);
+
+}  // namespace
 
 }  // namespace store

@@ -45,6 +45,9 @@ std::string StandingsFileName(const std::string& seasonCode, const std::string& 
 std::string FixturesFileName(const std::string& seasonCode, const std::string& serieLetter);
 std::string StandingsFileName(const Season& season);
 std::string FixturesFileName(const Season& season);
+// True for the name of a season's standings or fixtures file: CLASyyyy.L or GAREyyyy.L,
+// yyyy the season code (four digits) and L the serie's letter.
+bool IsSeasonFileName(const std::string& name);
 
 // A season of that division and code, with its counts for clubCount clubs and nothing loaded.
 Season SeasonOf(int serieIndex, const std::string& seasonCode, int clubCount);

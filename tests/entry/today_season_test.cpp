@@ -15,11 +15,11 @@
 
 #include "entry/matchday_fixture.h"
 #include "interchange/club_names.h"
-#include "interchange/football_txt_reader.h"
 #include "platform/platform.h"
 #include "reports/graph_text.h"
 #include "store/records.h"
 #include "support/headless_run.h"
+#include "support/league_matches.h"
 #include "support/season_file.h"
 
 namespace {
@@ -32,34 +32,23 @@ struct Season {
   std::set<std::string> clubs;
 };
 
-std::string ReadData(const std::string& file) {
-  return ReadFileBytes(std::string(TABELLON_SOURCE_DIR) + "/tests/data/openfootball-italy/" + file);
-}
-
-// The file's league matches by matchday, under the program's club names, and the
-// table their results give: 3 points a win, 1 a draw.
+// The file's league matches by matchday, read by the tests' own reader, under the
+// program's club names, and the table their results give: 3 points a win, 1 a draw.
 Season ReadSeason(const std::string& file) {
-  const interchange::SourceSeason source = interchange::ReadFootballTxt(ReadData(file));
+  const std::vector<LeagueMatch> matches =
+      ReadLeagueMatchesFile(std::string(TABELLON_SOURCE_DIR) + "/tests/data/openfootball-italy/" + file);
   const interchange::ClubNames names;
+  const auto programName = [&](const std::string& club) { return names.Find(club).programName; };
   Season s;
-  for (const interchange::SourceMatch& m : source.matches) {
-    const SeasonMatch match{names.Find(m.home).programName, names.Find(m.away).programName, m.result};
+  for (const LeagueMatch& m : matches) {
+    const SeasonMatch match{programName(m.home), programName(m.away), m.HasScore() ? m.Score() : ""};
     EXPECT_FALSE(match.home.empty() || match.away.empty()) << m.home << " - " << m.away;
-    EXPECT_TRUE(match.score.size() == 3 && match.score[1] == '-') << match.Text() << " " << match.score;
+    EXPECT_TRUE(m.HasScore() && m.homeGoals <= 9 && m.awayGoals <= 9) << match.Text() << " " << match.score;
     s.days[m.matchday].push_back(match);
     s.clubs.insert(match.home);
     s.clubs.insert(match.away);
-    const int h = match.score[0] - '0', a = match.score[2] - '0';
-    SeasonTableLine& home = s.table[match.home];
-    SeasonTableLine& away = s.table[match.away];
-    ++home.played;
-    ++away.played;
-    home.goalsFor += h, home.goalsAgainst += a;
-    away.goalsFor += a, away.goalsAgainst += h;
-    if (h > a) ++home.homeWon, ++away.awayLost, home.points += 3;
-    if (h == a) ++home.homeDrawn, ++away.awayDrawn, ++home.points, ++away.points;
-    if (h < a) ++home.homeLost, ++away.awayWon, away.points += 3;
   }
+  s.table = TableOf(matches, 3, programName);
   return s;
 }
 

@@ -90,6 +90,16 @@ TEST(ClubNames, BadRowsOfANamesFileAreProblems) {
   EXPECT_EQ(problems[2].line, 4);
 }
 
+TEST(ClubNames, ANameGivenTwoNamesIsRefusedNamingBothLines) {
+  ClubNames names;
+  const std::vector<interchange::Problem> problems =
+      names.AddCsv("Hellas Verona FC,HELLAS\nAC Milan,MILAN\nAC Milan,MILAN\n hellas verona fc ,VERONA\n");
+  ASSERT_EQ(problems.size(), 1u) << "the same name given twice is not a problem";
+  EXPECT_EQ(problems[0].line, 4);
+  EXPECT_EQ(problems[0].text, "'hellas verona fc' is given two names: HELLAS on line 1 and VERONA on line 4");
+  EXPECT_EQ(names.Find("Hellas Verona FC").programName, "HELLAS");
+}
+
 TEST(ClubNames, ProgramNamesAreWhatTheNameFieldAccepts) {
   EXPECT_TRUE(interchange::IsProgramName("INTER"));
   EXPECT_TRUE(interchange::IsProgramName("D'ANGELO.`"));

@@ -2,6 +2,12 @@
 // folders it cannot export from.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "command_run.h"
 #include "interchange_test_support.h"
@@ -42,12 +48,74 @@ TEST(ExportCommand, AnOutputFileIsWrittenWholeAndReplaced) {
   }
 }
 
+// The permission bits of a file.
+unsigned ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0xFFFFu;
+}
+
+TEST(ExportCommand, AReplacedFileKeepsItsModeAndANewFileTakesTheUmask) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  const struct {
+    mode_t umask;
+    int existingMode;  // -1: the output is a new name
+    unsigned want;
+  } cases[] = {{022, -1, 0644}, {077, -1, 0600}, {027, -1, 0640}, {022, 0600, 0600}, {077, 0664, 0664}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << ", existing " << c.existingMode);
+    const std::string output = folder.file("table.csv");
+    std::filesystem::remove(output);
+    if (c.existingMode >= 0) {
+      WriteFileBytes(output, "old");
+      ::chmod(output.c_str(), static_cast<mode_t>(c.existingMode));
+    }
+    const mode_t saved = ::umask(c.umask);  // the program inherits it
+    const testing_support::ProcessEnd run = Tabellon({"export", "standings", "--output", "table.csv"}, folder.path());
+    ::umask(saved);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ModeOf(output), c.want) << std::oct << ModeOf(output);
+    EXPECT_NE(ReadFileBytes(output), "old");
+  }
+}
+
+// A killed export leaves no temporary file: it is written without a name. Where a
+// temporary had to be named (PATH.tmp.PID), the next export to PATH removes those of
+// processes that are gone, and nothing else.
+TEST(ExportCommand, TemporariesOfTheOutputLeftByAGoneProcessAreRemoved) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  const std::string living = "table.md.tmp." + std::to_string(::getpid());
+  const std::vector<std::string> kept = {living,           "table.md.tmp",           "table.md.tmp.12x",
+                                         "table.md.tmp.0", "other.md.tmp.999999999", "table.md.tmp.999999999.old"};
+  for (const std::string& name : kept) WriteFileBytes(folder.file(name), "mine");
+  WriteFileBytes(folder.file("table.md.tmp.999999999"), "left by a killed export");
+  ASSERT_NE(::kill(999999999, 0), 0);
+  const testing_support::ProcessEnd run =
+      Tabellon({"export", "standings", "--format", "md", "--output", "table.md"}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.file("table.md.tmp.999999999")));
+  for (const std::string& name : kept) EXPECT_EQ(ReadFileBytes(folder.file(name)), "mine") << name;
+}
+
+// Names that only look like the program's own are the user's to write.
+TEST(ExportCommand, NamesLikeTheDataFilesButNotTheirsAreWritten) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  for (const char* name : {"CLASSIFICA.csv", "GARE.csv", "CLAS2425.csv", "GARE2425.A.csv.txt", "tabellon.lock", "bak"}) {
+    const testing_support::ProcessEnd run = Tabellon({"export", "standings", "--output", name}, folder.path());
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.file(name))) << name;
+  }
+}
+
 struct FailureCase {
   const char* name;
   std::vector<std::string> args;
   bool damaged;  // the standings file holds a length byte beyond its field
   int status;
   const char* message;
+  const char* node = "";  // "fifo" or "device": one made at the output's name, out.csv
 };
 
 class ExportFailureTest : public testing::TestWithParam<FailureCase> {};
@@ -61,12 +129,26 @@ TEST_P(ExportFailureTest, EndsWithItsStatusAndMessage) {
     bytes[40] = '\x30';
     WriteFileBytes(folder.file("CLAS2425.A"), bytes);
   }
+  if (std::string(c.node) == "fifo") {
+    ASSERT_EQ(::mkfifo(folder.file("out.csv").c_str(), 0666), 0);
+  }
+  if (std::string(c.node) == "device") {
+    // A character device of the test's own, the numbers of the null device.
+    if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    ASSERT_EQ(::mknod(folder.file("out.csv").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
+  WriteFileBytes(folder.file("notes.bak"), "the user's");
   const auto before = interchange_testing::FolderContents(folder.path());
   const testing_support::ProcessEnd run = Tabellon(c.args, folder.path());
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   EXPECT_EQ(interchange_testing::FolderContents(folder.path()), before);
+  if (*c.node) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(folder.file("out.csv").c_str(), &info), 0);
+    EXPECT_TRUE(std::string(c.node) == "fifo" ? S_ISFIFO(info.st_mode) : S_ISCHR(info.st_mode)) << "the node is left";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OutputInAMissingFolder", {"export", "season", "--output", "no/such/page.html"}, false, 3,
                     "Runtime error 3 at export: no/such/page.html: create"},
         FailureCase{"OutputOverAFolder", {"export", "season", "--output", "."}, false, 5,
-                    "Runtime error 5 at export: .: a folder, not a file"}),
+                    "Runtime error 5 at export: .: a folder, not a file"},
+        FailureCase{"OutputOverAFifo", {"export", "standings", "--output", "out.csv"}, false, 5,
+                    "Runtime error 5 at export: out.csv: a FIFO, not a regular file: export writes only to a regular "
+                    "file or a new name", "fifo"},
+        FailureCase{"OutputOverADevice", {"export", "standings", "--output", "out.csv"}, false, 5,
+                    "Runtime error 5 at export: out.csv: a device, not a regular file", "device"},
+        FailureCase{"OutputOverTheStandingsFile", {"export", "standings", "--output", "CLAS2425.A"}, false, 2,
+                    "tabellon export: will not write CLAS2425.A: the name of a data file of the program; give --output "
+                    "another name"},
+        FailureCase{"OutputOverTheFixturesFileByAPath", {"export", "matches", "--output", "./GARE2425.A"}, false, 2,
+                    "tabellon export: will not write ./GARE2425.A: the name of a data file of the program"},
+        FailureCase{"OutputOverADataFileOfAnotherCase", {"export", "matches", "--output", "clas2324.b"}, false, 2,
+                    "the name of a data file of the program"},
+        FailureCase{"OutputOverADataFilesCopy", {"export", "standings", "--output", "CLAS2425.A.bak"}, false, 2,
+                    "the name of a data file of the program"},
+        FailureCase{"OutputOverTheLock", {"export", "standings", "--output", ".tabellon.lock"}, false, 2,
+                    "tabellon export: will not write .tabellon.lock: a name the program keeps for its own files"},
+        FailureCase{"OutputOverTheListOfRenames", {"export", "standings", "--output", ".tabellon.pending"}, false, 2,
+                    "a name the program keeps for its own files"},
+        FailureCase{"OutputOverACopy", {"export", "standings", "--output", "notes.bak"}, false, 2,
+                    "tabellon export: will not write notes.bak: a name the program keeps for the copies of replaced "
+                    "data files"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,6 +73,37 @@ TEST(Exports, StandingsMarkdownAndText) {
   for (char c : txt) EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 127)) << "plain text, no box characters";
 }
 
+// Names from an outside data file may hold anything the file's bytes give: a spreadsheet
+// opening the CSV must see texts, not formulas, and Markdown must show the name as it is.
+TEST(Exports, NamesThatReadAsFormulasOrMarkupStayTexts) {
+  const struct {
+    const char* name;
+    const char* csv;       // the field in the CSV
+    const char* markdown;  // the cell in the Markdown table
+  } cases[] = {
+      {"=1+1", "\"'=1+1\"", "=1+1"},
+      {"+39", "\"'+39\"", "+39"},
+      {"-2", "\"'-2\"", "-2"},
+      {"@SUM(A1)", "\"'@SUM(A1)\"", "@SUM\\(A1\\)"},
+      {"=HY,\"X\"", "\"'=HY,\"\"X\"\"\"", "=HY,\"X\""},
+      {"<B>[X](Y)", "<B>[X](Y)", "\\<B\\>\\[X\\]\\(Y\\)"},
+      {"A|B&C!", "A|B&C!", "A\\|B\\&C\\!"},
+      {"D'ANGELO-1", "D'ANGELO-1", "D'ANGELO-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeasonFiles s = Small();
+    s.standings[1].Name = c.name;
+    s.fixtures[2] = Match("AZ", c.name, "PNG");
+    EXPECT_NE(interchange::StandingsCsv(s).find(std::string("\n2,") + c.csv + ",0,"), std::string::npos)
+        << interchange::StandingsCsv(s);
+    EXPECT_NE(interchange::MatchesCsv(s).find(std::string("\n2,AZ,") + c.csv + ",,,PNG\n"), std::string::npos)
+        << interchange::MatchesCsv(s);
+    const std::string md = interchange::StandingsMarkdown(s);
+    EXPECT_NE(md.find(std::string("\n| 2 | ") + c.markdown + " | 0 |"), std::string::npos) << md;
+  }
+}
+
 TEST(Exports, MatchesLeaveOutTheMatchdaysNotEntered) {
   EXPECT_EQ(interchange::MatchesCsv(Small()),
             "Matchday,Home,Away,HG,AG,Result\n"
@@ -113,15 +144,18 @@ TEST(Exports, StatisticsCountOnlyScoresUpToTheMatchdaysPlayed) {
   EXPECT_EQ(interchange::TwoDecimals(s.HomeWinShare()), "100.00");
 }
 
-TEST(Exports, TheWebPageEscapesNamesAndShowsTheScreensTexts) {
+TEST(Exports, TheWebPageEscapesNamesAndMarksPostponedUnplayedAndPenalised) {
   const std::string page = interchange::SeasonHtmlPage(Small());
-  EXPECT_NE(page.find("<td class=\"club\">D&#39;ANGELO</td>"), std::string::npos);
-  EXPECT_NE(page.find("CLASSIFICA DEL CAMPIONATO"), std::string::npos);
-  EXPECT_NE(page.find("GIORNATA DI CAMPIONATO N.3</h3>\n<p>DATI NON ANCORA DISPONIBILI</p>"), std::string::npos);
-  EXPECT_NE(page.find("<td>B`ROMA</td><td>CASA</td><td class=\"num\">N-D</td>"), std::string::npos);
-  EXPECT_NE(page.find("<td>AZ</td><td>B`ROMA</td><td class=\"num\"></td>"), std::string::npos) << "PNG not shown";
-  EXPECT_NE(page.find("PENALIZZAZIONI: D&#39;ANGELO 2"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"squadra\">D&#39;ANGELO <span class=\"pen\" title=\"penalizzazione\">*</span></td>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<h3>Giornata 3</h3>\n<p>Calendario non ancora inserito.</p>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"testo\">B`ROMA - CASA</td><td class=\"ris\">rinviata</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"testo\">AZ - B`ROMA</td><td class=\"ris\"></td>"), std::string::npos)
+      << "PNG not shown";
+  EXPECT_NE(page.find("Penalizzazioni (punti tolti): D&#39;ANGELO -2."), std::string::npos);
+  // Nowhere raw, not even in the figures the script reads.
   EXPECT_EQ(page.find("D'ANGELO"), std::string::npos);
+  EXPECT_NE(page.find("\"D\\u0027ANGELO\""), std::string::npos);
 }
 
 TEST(Exports, ClubNamesFromTheFileAreShownAsTheirCodePage437Characters) {

@@ -7,8 +7,8 @@
 
 #include "command_run.h"
 #include "interchange/club_names.h"
-#include "interchange/football_txt_reader.h"
 #include "interchange_test_support.h"
+#include "support/league_matches.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -18,31 +18,14 @@ using interchange_testing::ExportedStandings;
 using interchange_testing::SharedSeasonPath;
 using interchange_testing::Tabellon;
 using testing_support::ScratchDir;
+using testing_support::SeasonTableLine;
 
-struct Totals {
-  int points = 0, played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
-};
-
-// The table worked out here from the matches the reader finds, by the rules of a
-// season: 3 points a win, 1 a draw, matches without a score counting for nothing.
-std::map<std::string, Totals> TableOfFile(const std::string& file) {
-  const interchange::SourceSeason season =
-      interchange::ReadFootballTxt(interchange_testing::ReadSharedSeason(file));
+// The table worked out from the file by the tests' own reader, under the program's
+// club names: 3 points a win, 1 a draw, matches without a score counting for nothing.
+std::map<std::string, SeasonTableLine> TableOfFile(const std::string& file) {
   const interchange::ClubNames names;
-  std::map<std::string, Totals> table;
-  for (const interchange::SourceMatch& m : season.matches) {
-    Totals& home = table[names.Find(m.home).programName];
-    Totals& away = table[names.Find(m.away).programName];
-    if (m.result.size() != 3 || m.result[1] != '-') continue;
-    const int h = m.result[0] - '0';
-    const int a = m.result[2] - '0';
-    ++home.played, ++away.played;
-    home.goalsFor += h, home.goalsAgainst += a, away.goalsFor += a, away.goalsAgainst += h;
-    if (h > a) home.points += 3, ++home.won, ++away.lost;
-    if (h < a) away.points += 3, ++away.won, ++home.lost;
-    if (h == a) ++home.points, ++away.points, ++home.drawn, ++away.drawn;
-  }
-  return table;
+  return testing_support::TableOf(testing_support::ReadLeagueMatchesFile(SharedSeasonPath(file)), 3,
+                                  [&](const std::string& club) { return names.Find(club).programName; });
 }
 
 struct SeasonCase {
@@ -67,21 +50,20 @@ TEST_P(ImportSharedSeasonTest, StoresTheTableTheMatchesGiveForEveryClub) {
   EXPECT_EQ(run.err, "");
 
   const std::vector<CsvRow> stored = ExportedStandings(folder.path(), c.serie, c.season);
-  const std::map<std::string, Totals> expected = TableOfFile(c.file);
+  const std::map<std::string, SeasonTableLine> expected = TableOfFile(c.file);
   ASSERT_EQ(stored.size(), expected.size());
   int previousPoints = 1000;
   for (const CsvRow& row : stored) {
     const std::string club = row.at("Club");
     ASSERT_TRUE(expected.count(club)) << club;
-    const Totals& t = expected.at(club);
-    EXPECT_EQ(std::stoi(row.at("Pts")), t.points) << club;
-    EXPECT_EQ(std::stoi(row.at("P")), t.played) << club;
-    EXPECT_EQ(std::stoi(row.at("W")), t.won) << club;
-    EXPECT_EQ(std::stoi(row.at("D")), t.drawn) << club;
-    EXPECT_EQ(std::stoi(row.at("L")), t.lost) << club;
-    EXPECT_EQ(std::stoi(row.at("GF")), t.goalsFor) << club;
-    EXPECT_EQ(std::stoi(row.at("GA")), t.goalsAgainst) << club;
-    EXPECT_EQ(std::stoi(row.at("W")), std::stoi(row.at("HW")) + std::stoi(row.at("AW"))) << club;
+    const SeasonTableLine& t = expected.at(club);
+    const std::pair<const char*, int> figures[] = {
+        {"Pts", t.points},     {"P", t.played},          {"W", t.homeWon + t.awayWon},
+        {"D", t.homeDrawn + t.awayDrawn}, {"L", t.homeLost + t.awayLost}, {"GF", t.goalsFor},
+        {"GA", t.goalsAgainst}, {"HW", t.homeWon},       {"HD", t.homeDrawn},
+        {"HL", t.homeLost},    {"AW", t.awayWon},        {"AD", t.awayDrawn},
+        {"AL", t.awayLost}};
+    for (const auto& [column, value] : figures) EXPECT_EQ(std::stoi(row.at(column)), value) << club << " " << column;
     EXPECT_EQ(std::stoi(row.at("Pen")), 0) << club;
     EXPECT_LE(std::stoi(row.at("Pts")), previousPoints) << club << " in the order of the standings";
     previousPoints = std::stoi(row.at("Pts"));
@@ -133,6 +115,26 @@ TEST(ImportCommand, AFootballDataFileGivesTheSameTableAsTheFootballTxtItWasMadeF
       fromCsv.path());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ExportedStandings(fromCsv.path(), "A", "2024-2025"), ExportedStandings(fromTxt.path(), "A", "2024-2025"));
+}
+
+// A new championship lists its clubs alphabetically, and each matchday's save orders
+// them by points, ties keeping their order: after one matchday the clubs of equal
+// points stand alphabetically.
+TEST(ImportCommand, AfterTheFirstMatchdayClubsOfEqualPointsStandAlphabetically) {
+  ScratchDir folder, files;
+  const std::string season = interchange_testing::ReadSharedSeason("2025-26_1-seriea.txt");
+  testing_support::WriteFileBytes(files.file("day1.txt"), season.substr(0, season.find("\xE2\x96\xAA Matchday 2")));
+  const testing_support::ProcessEnd run = Tabellon({"import", files.file("day1.txt")}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> order;
+  for (const CsvRow& row : ExportedStandings(folder.path(), "A", "2025-2026")) {
+    order.push_back(row.at("Pts") + " " + row.at("Club"));
+  }
+  const std::vector<std::string> expected = {
+      "3 COMO",       "3 CREMONESE", "3 INTER",  "3 JUVENTUS", "3 NAPOLI", "3 ROMA",    "1 ATALANTA",
+      "1 CAGLIARI",   "1 FIORENTINA", "1 GENOA", "1 LECCE",    "1 PISA",   "1 UDINESE", "1 VERONA",
+      "0 BOLOGNA",    "0 LAZIO",     "0 MILAN",  "0 PARMA",    "0 SASSUOLO", "0 TORINO"};
+  EXPECT_EQ(order, expected);
 }
 
 TEST(ImportCommand, TheTwentyTwoClubSeasonIsRefusedAndNothingIsWritten) {

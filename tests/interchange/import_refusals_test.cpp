@@ -27,6 +27,13 @@ std::string SerieAWith(const std::string& from, const std::string& to) {
   return text.replace(at, from.size(), to);
 }
 
+// ASCII text as UTF-16, little-endian with its byte order mark or big-endian without.
+std::string Utf16(const std::string& ascii, bool littleEndianWithMark) {
+  std::string out = littleEndianWithMark ? "\xFF\xFE" : "";
+  for (char c : ascii) out += littleEndianWithMark ? std::string{c, '\0'} : std::string{'\0', c};
+  return out;
+}
+
 const char* const kFirstMatch = "Genoa CFC               v FC Internazionale Milano  2-2 (1-1)";
 
 struct RefusalCase {
@@ -65,6 +72,7 @@ TEST_P(ImportRefusalTest, SaysWhatIsWrongWritesNothingAndEndsWithStatus2) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  for (const char* control : {"\u202E", "\u2066", "\x1B"}) EXPECT_EQ(run.err.find(control), std::string::npos);
   if (c.line > 0) {
     EXPECT_NE(run.err.find(files.file(c.lineFile) + ":" + std::to_string(c.line) + ": "), std::string::npos)
         << run.err;
@@ -117,6 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "is not a match of matchday 1 with home and away swapped: Serie A 2015/16 repeats its first leg in "
                     "the return leg",
                     0},
+        RefusalCase{"Utf16WithItsMark", [] { return Utf16(SerieAWith("", ""), true); }, {}, "", false,
+                    "the file is in UTF-16, which import does not read: convert it to UTF-8", 0},
+        RefusalCase{"Utf16WithoutAMark", [] { return Utf16(SerieAWith("", ""), false); }, {}, "", false,
+                    "the file is in UTF-16, which import does not read: convert it to UTF-8", 0},
+        RefusalCase{"Utf16NamesFile", [] { return SerieAWith("", ""); }, {"--names", "NAMES"},
+                    Utf16("Hellas Verona FC,HELLAS\n", true), false,
+                    "names.csv: the file is in UTF-16, which import does not read: convert it to UTF-8", 0},
+        RefusalCase{"ANameGivenTwoNames", [] { return SerieAWith("", ""); }, {"--names", "NAMES"},
+                    "Hellas Verona FC,HELLAS\nAC Milan,MILAN\nHellas Verona FC,VERONA\n", false,
+                    "'Hellas Verona FC' is given two names: HELLAS on line 1 and VERONA on line 3", 3, "names.csv"},
+        RefusalCase{"DirectionControlsShownAsControls",
+                    [] { return SerieAWith("Genoa CFC  ", "Borussia\u202E\u2066Dortmund  "); }, {}, "", false,
+                    "the club 'Borussia??Dortmund'", 11},
         RefusalCase{"NotAFormat", [] { return std::string("<html><body>standings</body></html>\n"); }, {}, "", false,
                     "not a format import reads", 0}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });

@@ -62,6 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {"export", "matches", "--format", "txt"}, {}}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
+// Clubs whose names are the words that stand between the clubs of a match line.
+TEST(RoundTrip, ClubsNamedVAndVsComeBackThroughFootballTxt) {
+  ScratchDir first, second, files;
+  WriteFileBytes(files.file("names.csv"), "Venezia FC,V\nUS Lecce,VS\n");
+  const testing_support::ProcessEnd imported = Tabellon(
+      {"import", SharedSeasonPath("2024-25_1-seriea.txt"), "--names", files.file("names.csv")}, first.path());
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  const testing_support::ProcessEnd exported =
+      Tabellon({"export", "matches", "--format", "txt", "--output", files.file("out.txt")}, first.path());
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const std::string text = ReadFileBytes(files.file("out.txt"));
+  ASSERT_NE(text.find("\n  V v VS  "), std::string::npos) << "both clubs of one match";
+  ASSERT_NE(text.find("\n  VS v V  "), std::string::npos);
+  ASSERT_NE(text.find("\n  V v "), std::string::npos);
+  ASSERT_NE(text.find(" v V  "), std::string::npos);
+  const testing_support::ProcessEnd back = Tabellon({"import", files.file("out.txt")}, second.path());
+  ASSERT_EQ(back.status, 0) << back.err;
+  for (const std::string name : {"GARE2425.A", "CLAS2425.A"}) {
+    EXPECT_EQ(ReadFileBytes(second.file(name)), ReadFileBytes(first.file(name))) << name;
+  }
+}
+
 // The keys of menu 7: a penalty of `points` for club `number` of the Serie A list.
 std::string PenaltyKeys(int number, int points) {
   return " \"N\" \"" + std::to_string(number) + "\" ENTER \"" + std::to_string(points) + "\" ENTER";

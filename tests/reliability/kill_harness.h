@@ -41,7 +41,10 @@ struct KillTally {
   int pairsDisagreeing = 0;      // killed runs after which a standings file disagrees with its results
   int orphanFixtures = 0;        // killed runs that left a fixtures file whose standings file is not there yet
   int completedAtNextStart = 0;  // killed runs whose change the next start completed (a kill between its renames)
+  int missedStops = 0;           // kills that came at another system call than the unkilled run made there
+  int standingsAheadOfFixtures = 0;  // killed runs that left a standings file as after beside its fixtures file as before
   std::map<std::string, int> killedAt;  // the system call at whose stop the kill came, by name
+  std::map<std::string, int> stopsChosen;  // KillAtEachStop: the stops chosen for a kill, by name
   std::vector<std::string> faults;
 };
 
@@ -51,6 +54,14 @@ struct TracingUnavailable {};
 // Runs the step once unkilled and then `kills` times killed (at least once right after
 // each rename the step makes, the rest at random stops); binary is the program.
 KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary);
+
+// Runs the step once unkilled and then once killed at each of its stops that chosen
+// takes (stop names as in KillTally::killedAt: "rename exit").
+KillTally KillAtEachStop(const KillStep& step, const std::function<bool(const std::string& stop)>& chosen,
+                         const std::string& binary);
+// The stops of the system calls that store: opening, writing, flushing, linking,
+// renaming and removing files (entries and exits).
+bool IsStoringStop(const std::string& stop);
 
 std::string Describe(const KillTally& tally);
 
@@ -62,9 +73,11 @@ std::vector<std::string> StoreReadFaults(const std::string& folder, const Folder
 
 namespace reliability {
 
-// Two programs started together on one data folder, each with a step on the same
-// championship and its confirming "S", one of them perhaps killed with SIGKILL after a
-// delay drawn over the time the two need unkilled. After each run every championship
+// Two programs on one data folder, each with a step on the same championship and its
+// confirming "S", the runs taking three schedules in turn: the second started once the
+// first holds the folder (it must be refused); the same with the holder killed with
+// SIGKILL while it stores; both started together, one of them perhaps killed. Each kill
+// comes after a delay drawn over the time the two need unkilled. After each run every championship
 // must read and keep its invariants, and, as the next start finds it, the standings must
 // be the table the results give; a program that ended with
 // status 0 must find its step in the files; any other must have been told why (the
@@ -90,6 +103,7 @@ struct PairTally {
 // correction and penalties), on WriteStandardFolder.
 std::vector<std::pair<PairStep, PairStep>> PairSteps();
 
+// At least three runs give each schedule once.
 PairTally KillDuringPair(const std::pair<PairStep, PairStep>& steps, int runs, std::mt19937& random,
                          const std::string& binary);
 std::string Describe(const PairTally& tally);

@@ -58,14 +58,35 @@ struct PairRun {
   long elapsedUs = 0;
 };
 
+// How the two are started and whether one is killed: each run takes the next of these in turn.
+enum class Schedule {
+  HolderThenRefused,        // the second starts once the first holds the folder: it must be refused
+  HolderKilledWhileRefusing,  // as above, and the first is killed while it stores
+  Together,                 // both at once, one of them perhaps killed
+};
+constexpr Schedule kSchedules[] = {Schedule::HolderThenRefused, Schedule::HolderKilledWhileRefusing, Schedule::Together};
+
 // Starts both (first the one at index `first`), kills `victim` (-1: none) after delayUs,
-// and waits for both to end.
-void RunPair(PairRun& run, const std::string& binary, const std::string& folder, const PairStep (&steps)[2], int first,
-             int victim, long delayUs) {
+// and waits for both to end. For a holder's schedule the first gets its keys once it holds
+// the folder and the second has ended; false when it never held it.
+bool RunPair(PairRun& run, const std::string& binary, const std::string& folder, const PairStep (&steps)[2],
+             Schedule schedule, int first, int victim, long delayUs) {
   const auto start = std::chrono::steady_clock::now();
-  for (int k : {first, 1 - first}) {
-    run.programs[k] = std::make_unique<LiveProgram>(binary, folder, steps[k].keys);
-    run.programs[k]->endKeys();
+  if (schedule == Schedule::Together) {
+    for (int k : {first, 1 - first}) {
+      run.programs[k] = std::make_unique<LiveProgram>(binary, folder, steps[k].keys);
+      run.programs[k]->endKeys();
+    }
+  } else {
+    // The holder's keys up to, not including, its last: it waits with the folder held.
+    run.programs[first] = std::make_unique<LiveProgram>(binary, folder, "");
+    if (!WaitForFolderLock(folder, 20000)) return false;
+    run.programs[1 - first] = std::make_unique<LiveProgram>(binary, folder, steps[1 - first].keys);
+    run.programs[1 - first]->endKeys();
+    run.programs[1 - first]->waitForExit(60000);
+    run.programs[first]->type(steps[first].keys);
+    // A holder to be killed keeps waiting for keys after its step: the kill finds it alive.
+    if (victim != first) run.programs[first]->endKeys();
   }
   if (victim >= 0) {
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
@@ -73,6 +94,7 @@ void RunPair(PairRun& run, const std::string& binary, const std::string& folder,
   }
   for (auto& program : run.programs) program->waitForExit(60000);
   run.elapsedUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  return true;
 }
 
 }  // namespace
@@ -96,7 +118,7 @@ PairTally KillDuringPair(const std::pair<PairStep, PairStep>& pair, int runs, st
     testing_support::ScratchDir dir;
     WriteStandardFolder(dir.path());
     PairRun run;
-    RunPair(run, binary, dir.path(), steps, 0, -1, 0);
+    RunPair(run, binary, dir.path(), steps, Schedule::Together, 0, -1, 0);
     span = std::max(1L, run.elapsedUs);
   }
   std::uniform_int_distribution<long> delay(0, span);
@@ -105,14 +127,27 @@ PairTally KillDuringPair(const std::pair<PairStep, PairStep>& pair, int runs, st
   for (int r = 0; r < runs; ++r) {
     testing_support::ScratchDir dir;
     WriteStandardFolder(dir.path());
+    const Schedule schedule = kSchedules[r % std::size(kSchedules)];
     const int first = coin(random);
-    const int victim = victimOf(random);
+    const int victim = schedule == Schedule::HolderThenRefused           ? -1
+                       : schedule == Schedule::HolderKilledWhileRefusing ? first
+                                                                         : victimOf(random);
     const long delayUs = delay(random);
     PairRun run;
-    RunPair(run, binary, dir.path(), steps, first, victim, delayUs);
+    const bool held = RunPair(run, binary, dir.path(), steps, schedule, first, victim, delayUs);
     ++tally.runs;
-    const std::string where = name + ", run " + std::to_string(r + 1) + " (" + steps[first].name + " started first, " +
-                              (victim < 0 ? std::string("no kill") : steps[victim].name + " killed after " + std::to_string(delayUs) + " us") + "): ";
+    const std::string where =
+        name + ", run " + std::to_string(r + 1) + " (" + steps[first].name +
+        (schedule == Schedule::Together ? " started first, " : " holding the folder, ") +
+        (victim < 0 ? std::string("no kill") : steps[victim].name + " killed after " + std::to_string(delayUs) + " us") +
+        "): ";
+    if (!held) {
+      tally.faults.push_back(where + "the first program never held the folder");
+      continue;
+    }
+    if (schedule != Schedule::Together && run.programs[1 - first]->status() != kRefusedStatus) {
+      tally.faults.push_back(where + steps[1 - first].name + " was not refused while the other held the folder");
+    }
 
     // As the next start finds it: a change a kill cut short between its renames completed.
     platform::SetDataDirectory(dir.path());

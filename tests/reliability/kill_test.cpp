@@ -52,6 +52,9 @@ TEST(KillHarness, TwoProgramsOnOneFolderLoseNoConfirmedStepAndLeaveSoundAgreeing
     std::cout << "kill harness, two programs, " << pair.first.name << " beside " << pair.second.name << ": "
               << Describe(tally) << "\n";
     for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+    // Each pair meets both outcomes the lock must handle.
+    EXPECT_GT(tally.oneRefused, 0) << pair.first.name << " beside " << pair.second.name;
+    EXPECT_GT(tally.killedHolder, 0) << pair.first.name << " beside " << pair.second.name;
   }
   std::cout << "kill harness, two programs: " << total << " runs in all\n";
 }

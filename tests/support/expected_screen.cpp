@@ -1,5 +1,6 @@
 #include "support/expected_screen.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,17 +38,34 @@ std::string RowsOf(const std::string& screenWithCursor) {
 }
 
 ::testing::AssertionResult MatchesScreen(const std::string& name, const std::string& actual) {
-  const std::string base = std::string(TABELLON_SOURCE_DIR) + "/tests/screens/" + name;
+  return MatchesScreenIn(std::string(TABELLON_SOURCE_DIR) + "/tests/screens", name, actual);
+}
+
+::testing::AssertionResult MatchesScreenIn(const std::string& folder, const std::string& name,
+                                           const std::string& actual) {
+  const std::string base = folder + "/" + name;
   const std::string expectedPath = base + ".txt";
   const std::string actualPath = base + ".actual.txt";
   const char* update = std::getenv("TABELLON_UPDATE_SCREENS");
   const bool updating = update && std::string(update) == "1";
+  // A build machine that rewrote the references would pass whatever the program shows.
+  const char* ci = std::getenv("CI");
+  if (updating && ci && *ci) {
+    return ::testing::AssertionFailure() << "TABELLON_UPDATE_SCREENS=1 rewrites the expected screens and is refused "
+                                            "where CI is set (CI="
+                                         << ci << "): nothing was written to " << expectedPath;
+  }
+  // Each reference rewritten is named, so that none goes into a commit unread.
+  const auto written = [&](const char* how) {
+    std::fprintf(stderr, "TABELLON_UPDATE_SCREENS: %s %s\n", how, expectedPath.c_str());
+    return ::testing::AssertionSuccess() << how << " " << expectedPath;
+  };
 
   std::ifstream in(expectedPath, std::ios::binary);
   if (!in) {
     if (updating) {
       std::ofstream(expectedPath, std::ios::binary) << actual;
-      return ::testing::AssertionSuccess() << "wrote " << expectedPath;
+      return written("wrote");
     }
     std::ofstream(actualPath, std::ios::binary) << actual;
     return ::testing::AssertionFailure() << "no expected screen " << expectedPath << "; the actual screen is in "
@@ -61,8 +79,9 @@ std::string RowsOf(const std::string& screenWithCursor) {
     return ::testing::AssertionSuccess();
   }
   if (updating) {
+    in.close();
     std::ofstream(expectedPath, std::ios::binary) << actual;
-    return ::testing::AssertionSuccess() << "rewrote " << expectedPath;
+    return written("rewrote");
   }
   std::ofstream(actualPath, std::ios::binary) << actual;
   auto expected = Lines(expectedText.str());

@@ -5,7 +5,9 @@
 // A missing expected screen fails; on a mismatch the actual screen is written
 // beside it as NAME.actual.txt for a person to look at. With the setting
 // TABELLON_UPDATE_SCREENS=1 a missing or different expected screen is written
-// instead (read it through before committing it).
+// instead and named on the standard error (read it through before committing it);
+// where the setting CI is set as well, every comparison fails instead: a build
+// machine never rewrites the references it checks.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@ std::string ScreenWithCursor(const platform::Snapshot& shot);
 std::string RowsOf(const std::string& screenWithCursor);
 
 ::testing::AssertionResult MatchesScreen(const std::string& name, const std::string& actual);
+// The same against FOLDER/NAME.txt.
+::testing::AssertionResult MatchesScreenIn(const std::string& folder, const std::string& name,
+                                           const std::string& actual);
 
 }  // namespace testing_support
 

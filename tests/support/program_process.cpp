@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/child_process.h"
 
@@ -22,13 +23,50 @@ long NowMs() {
   return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
 }
 
+// The program as a lesser user can run it. A build under a folder only its owner may
+// enter (a checkout in /root) cannot be run by nobody: the binary is then copied, once
+// for the test run, into a folder of its own that everyone may enter. It needs nothing
+// else from the build: its libraries and fonts are the system's.
+class ReachableCopy {
+ public:
+  ReachableCopy() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tabellon-binary-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    folder_ = pattern;
+    std::error_code error;
+    std::filesystem::permissions(folder_, std::filesystem::perms(0755), error);
+    const std::string copy = folder_ + "/tabellon";
+    if (!error && std::filesystem::copy_file(TABELLON_BINARY, copy, error) && !error) {
+      std::filesystem::permissions(copy, std::filesystem::perms(0755), error);
+      if (!error) binary_ = copy;
+    }
+  }
+  ~ReachableCopy() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  ReachableCopy(const ReachableCopy&) = delete;
+  ReachableCopy& operator=(const ReachableCopy&) = delete;
+  // Empty when the copy could not be made: the run then fails as it would have.
+  const std::string& binary() const { return binary_; }
+
+ private:
+  std::string folder_, binary_;
+};
+
+std::string BinaryFor(const ProcessRun& run) {
+  if (!run.ordinaryUser || geteuid() != 0) return TABELLON_BINARY;
+  static const ReachableCopy copy;
+  return copy.binary().empty() ? TABELLON_BINARY : copy.binary();
+}
+
 }  // namespace
 
 ProcessEnd RunProgramProcess(const ProcessRun& run) {
   ProcessEnd end;
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return end;
-  std::vector<std::string> argv = {TABELLON_BINARY};
+  std::vector<std::string> argv = {BinaryFor(run)};
   argv.insert(argv.end(), run.args.begin(), run.args.end());
   const pid_t pid = fork();
   if (pid == 0) {

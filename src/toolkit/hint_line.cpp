@@ -10,7 +10,7 @@ void HintBeforeKey(std::string_view keys) {
 }
 
 void ExplainRefusal(std::string_view reason) {
-  platform::Screen().hint.set(reason);
+  platform::Screen().hint.setRefusal(reason);
   platform::Screen().hint.hold();
 }
 

@@ -86,7 +86,7 @@ TEST(SeasonArrowsAtTheWindow, StopAtItsEndsWithTheLowTone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult run = RunHeadless(std::string("\"1\" ") + c.keys, dir.path(), "2025-03-01");
-    EXPECT_EQ(store::championship.SeasonCode, c.season);
+    EXPECT_EQ(run.season.SeasonCode, c.season);
     EXPECT_EQ(LowTones(run), c.lowTones);
   }
 }

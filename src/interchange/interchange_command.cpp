@@ -331,8 +331,15 @@ CommandResult Export(const std::vector<std::string>& arguments) {
                               std::to_string(season.matchdays) + " matchdays, not " + std::to_string(o.after));
       return result;
     }
-    // The table computed from the results of matchdays 1 to N, in the season's points.
+    // The table computed from the results of matchdays 1 to N, in the season's points; the
+    // later results are left out, so that nothing ranks the table by them.
     season.standings = StandingRecordsAfter(FiguresOf(season), o.after);
+    for (int day = o.after + 1; day <= season.matchdays; ++day) {
+      for (int m = 1; m <= season.matchesPerDay; ++m) {
+        store::FixtureRecord& f = season.fixtures[static_cast<std::size_t>((day - 1) * season.matchesPerDay + (m - 1))];
+        if (IsScore(f.Result)) f.Result = store::kNotPlayed;
+      }
+    }
   }
   const std::optional<std::string> text = Exported(what, format, season);
   if (!text) return UsageError("'" + Shown(format) + "' is not a format of " + what);

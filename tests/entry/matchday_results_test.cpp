@@ -11,7 +11,7 @@
 
 #include "entry/matchday_fixture.h"
 #include "entry/matchday_run.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"

@@ -1,5 +1,7 @@
 #include "entry/matchday_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "entry/standings_update.h"
 #include "platform/record_file.h"
 #include "store/fixtures.h"
@@ -45,6 +47,50 @@ std::string TypedScores(const std::vector<std::string>& scores) {
 std::string StoredScore(int day, int match) { return kScores[(day + match) % kScores.size()]; }
 
 std::string Padded(const std::string& text) { return text + std::string(23 - text.size(), ' '); }
+
+std::string ResultsKeys(const std::map<int, std::vector<SeasonMatch>>& days,
+                        const std::map<int, std::vector<store::FixtureRecord>>& stored) {
+  std::string keys;
+  for (const auto& [day, matches] : days) {
+    std::map<std::string, std::string> scoreOf;
+    for (const SeasonMatch& m : matches) scoreOf[Padded(m.Text())] = m.score;
+    keys += " \"3\"" + Typed(std::to_string(day)) + " ENTER";
+    for (const store::FixtureRecord& r : stored.at(day)) {
+      if (!scoreOf.count(r.MatchText)) ADD_FAILURE() << "matchday " << day << " holds " << r.MatchText;
+      keys += Typed(scoreOf[r.MatchText]) + " ENTER";
+    }
+    keys += " \"S\"";
+  }
+  return keys;
+}
+
+void ExpectStandingsFileHolds(const std::vector<store::StandingRecord>& stored,
+                              const std::map<std::string, SeasonTableLine>& table) {
+  ASSERT_EQ(stored.size(), table.size());
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    const store::StandingRecord& got = stored[k];
+    SCOPED_TRACE(got.Name);
+    ASSERT_TRUE(table.count(got.Name));
+    const SeasonTableLine& want = table.at(got.Name);
+    EXPECT_EQ(got.Points, want.points);
+    EXPECT_EQ(got.Played, want.played);
+    EXPECT_EQ(got.HomeWon, want.homeWon);
+    EXPECT_EQ(got.HomeDrawn, want.homeDrawn);
+    EXPECT_EQ(got.HomeLost, want.homeLost);
+    EXPECT_EQ(got.AwayWon, want.awayWon);
+    EXPECT_EQ(got.AwayDrawn, want.awayDrawn);
+    EXPECT_EQ(got.AwayLost, want.awayLost);
+    EXPECT_EQ(got.Won, want.homeWon + want.awayWon);
+    EXPECT_EQ(got.Drawn, want.homeDrawn + want.awayDrawn);
+    EXPECT_EQ(got.Lost, want.homeLost + want.awayLost);
+    EXPECT_EQ(got.GoalsFor, want.goalsFor);
+    EXPECT_EQ(got.GoalsAgainst, want.goalsAgainst);
+    EXPECT_EQ(got.Penalty, 0);
+    if (k > 0) {
+      EXPECT_GE(stored[k - 1].Points, got.Points);
+    }
+  }
+}
 
 void MakeSerieA(const std::string& dir, int calendarDays, int resultDays) {
   MakeChampionship(dir, "9899", 'A', SerieANames(), [&](store::Season& c, store::Fixtures& fixtures) {

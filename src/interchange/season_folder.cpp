@@ -30,7 +30,7 @@ SeasonFiles LoadSeasonFiles(const std::string& serieLetter, int firstYear) {
   c.SerieLetter = serieLetter;
   c.SerieIndex = serieLetter == "A" ? 1 : 2;
   c.SeasonCode = store::SeasonCodeOfYear(firstYear);
-  store::LoadStandings();
+  store::LoadStandingsInFileOrder();
   SeasonFiles season;
   season.serieLetter = serieLetter;
   season.serieIndex = c.SerieIndex;

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/record_file.h"
 #include "shell/program.h"
+#include "store/saved_order.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ bool Parse(int argc, char** argv, CommandLine& line, bool& done) {
       continue;
     }
     std::cerr << "tabellon: unknown argument '" << arg << "'\n" << kUsage;
+    return false;
+  }
+  if (const std::string order = platform::Setting("TABELLON_ORDER"); !store::ValidOrderSetting(order)) {
+    std::cerr << "tabellon: the setting TABELLON_ORDER is official or file\n";
     return false;
   }
   bool headless = line.display == "headless";

@@ -1,11 +1,13 @@
 #include "store/store_operations.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/record_file.h"
 #include "store/championship.h"
 #include "conversions/conversions.h"
-#include "conversions/stable_order.h"
+#include "store/saved_order.h"
+#include "store/season_code.h"
 
 namespace store {
 
@@ -75,7 +77,33 @@ void RequireFixturesFile(const std::string& seasonCode, const std::string& place
                                    standings + " to start the season anew)");
 }
 
-void LoadStandings() {
+namespace {
+
+// Every match record of the championship: from the open fixtures file, with what a
+// screen has written to it, or else read from the file.
+std::vector<FixtureRecord> AllFixtures(int teamCount) {
+  const int records = 2 * (teamCount - 1) * (teamCount / 2);
+  std::vector<FixtureRecord> fixtures;
+  if (FixturesFileOpen()) {
+    for (int r = 0; r < records; ++r) fixtures.push_back(ReadFixture(r));
+    return fixtures;
+  }
+  platform::RecordFile file(FixturesFileName(), kFixtureRecordSize, "SaveStandings");
+  file.open();
+  for (int r = 0; r < records && static_cast<std::size_t>(r) < file.recordCount(); ++r) {
+    FixtureBytes bytes;
+    file.read(bytes.data());
+    fixtures.push_back(DecodeFixture(bytes, file.name(), "SaveStandings"));
+  }
+  file.close();
+  return fixtures;
+}
+
+}  // namespace
+
+namespace {
+
+void Load(bool inScreensOrder) {
   const std::string place = "LoadStandings";
   platform::RecordFile file(StandingsFileName(), kStandingRecordSize, place);
   file.open();
@@ -112,6 +140,15 @@ void LoadStandings() {
     if (teams[k].Played > maxPlayed) maxPlayed = teams[k].Played;
   }
   file.close();
+  // The screens show the file in the official order at once where the setting asks for
+  // it (the next save writes it so).
+  if (inScreensOrder && OfficialOrderOnScreens() && platform::RecordFileExists(FixturesFileName())) {
+    const int count = static_cast<int>(records);
+    const std::vector<StandingRecord> ordered =
+        SavedOrder(std::vector<StandingRecord>(teams.begin() + 1, teams.begin() + 1 + count), true, AllFixtures(count),
+                   c.SerieIndex, FirstYearOfSeasonCode(c.SeasonCode));
+    std::copy(ordered.begin(), ordered.end(), teams.begin() + 1);
+  }
 
   c.SeasonLabel = conversions::LeftStr(c.SeasonCode, 2) + "/" + conversions::RightStr(c.SeasonCode, 2);
   c.TeamCount = static_cast<int>(records);
@@ -123,11 +160,20 @@ void LoadStandings() {
   }
 }
 
+}  // namespace
+
+void LoadStandings() { Load(true); }
+
+void LoadStandingsInFileOrder() { Load(false); }
+
 void SaveStandings() {
-  // By points, most first; clubs of equal points keep their order.
-  const std::vector<StandingRecord> sorted = conversions::InKeyOrder(
-      std::vector<StandingRecord>(c.Teams.begin() + 1, c.Teams.begin() + 1 + c.TeamCount),
-      [](const StandingRecord& team) { return -team.Points; });
+  // By points, most first; clubs of equal points keep their order, or take the official
+  // order where the setting asks for it.
+  const bool official = OfficialOrderOnScreens();
+  const std::vector<StandingRecord> sorted =
+      SavedOrder(std::vector<StandingRecord>(c.Teams.begin() + 1, c.Teams.begin() + 1 + c.TeamCount), official,
+                 official ? AllFixtures(c.TeamCount) : std::vector<FixtureRecord>{}, c.SerieIndex,
+                 official ? FirstYearOfSeasonCode(c.SeasonCode) : 0);
   platform::RecordFile file(StandingsFileName(), kStandingRecordSize, "SaveStandings");
   file.create();
   for (const StandingRecord& team : sorted) file.write(EncodeStanding(team).data());

@@ -20,8 +20,11 @@ bool SeasonFound(const std::string& seasonCode, const std::string& place);
 // SerieLetter when it is not there beside its standings file; nothing is touched.
 void RequireFixturesFile(const std::string& seasonCode, const std::string& place);
 // Reads the standings file of SeasonCode and SerieLetter into Teams and recomputes
-// SeasonLabel, TeamNames, TeamCount, MatchesPerDay and MaxPlayed.
+// SeasonLabel, TeamNames, TeamCount, MatchesPerDay and MaxPlayed. The screens'
+// order (store/saved_order.h) puts Teams in the official order where the setting asks
+// for it; the commands read the file's order (LoadStandingsInFileOrder).
 void LoadStandings();
+void LoadStandingsInFileOrder();
 // Rewrites the standings file with Teams ordered by Points (stable); Teams keeps its order.
 // A fixtures file still open is closed with it, the two written as one change.
 void SaveStandings();

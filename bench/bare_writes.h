@@ -31,4 +31,40 @@ inline void FlushFolder(const std::string& dir) {
   ::close(fd);
 }
 
+// The durable writes of an import: how many files, their bytes in all, and the folder's flushes.
+struct ImportWrites {
+  std::size_t files = 0;
+  std::size_t bytes = 0;
+  std::size_t folderFlushes = 0;
+};
+
+// The same writes as an import makes, done bare, in the same order: its files' bytes
+// written to temporary files and flushed; where the import flushed the folder twice, its
+// last file is the list of the renames (a change of several files), which goes in place
+// and is flushed before the other renames, and is removed once they are flushed too.
+inline void WriteImportBare(const std::string& dir, const ImportWrites& writes) {
+  if (writes.files == 0) return;
+  const std::vector<char> bytes(writes.bytes / writes.files, 'x');
+  std::vector<std::string> paths;
+  for (std::size_t k = 0; k < writes.files; ++k) {
+    const std::string path = dir + "/FILE" + std::to_string(k);
+    WriteFlushed(path + ".tmp", bytes);
+    paths.push_back(path);
+  }
+  const bool listed = writes.folderFlushes >= 2 && paths.size() > 1;
+  const auto put = [&](const std::string& path) {
+    if (::rename((path + ".tmp").c_str(), path.c_str()) != 0) Fail("rename " + path);
+  };
+  std::size_t flushes = 0;
+  if (listed) {
+    put(paths.back());
+    FlushFolder(dir);
+    ++flushes;
+    paths.pop_back();
+  }
+  for (const std::string& path : paths) put(path);
+  for (; flushes < writes.folderFlushes; ++flushes) FlushFolder(dir);
+  if (listed && ::unlink((dir + "/FILE" + std::to_string(writes.files - 1)).c_str()) != 0) Fail("unlink");
+}
+
 }  // namespace bench

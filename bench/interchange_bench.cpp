@@ -2,14 +2,9 @@
 // season against the durable writes it makes, done bare in the same run (the fsync
 // floor), and a season exported as the web page. The table rows go to bench/run.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +12,8 @@
 #include "interchange/interchange_command.h"
 #include "platform/folder_lock.h"
 #include "platform/record_file.h"
+
+#include "bare_writes.h"
 #include "scratch_dir.h"
 #include "table_row.h"
 
@@ -42,8 +39,6 @@ platform::DurableWriteTally operator-(const platform::DurableWriteTally& a, cons
   return {a.files - b.files, a.bytes - b.bytes, a.folderFlushes - b.folderFlushes};
 }
 
-void Fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
-
 interchange::CommandResult Run(const std::vector<std::string>& arguments, const std::string& folder) {
   platform::SetDataDirectory(folder);
   const interchange::CommandResult result = interchange::RunInterchangeCommand(arguments);
@@ -52,45 +47,6 @@ interchange::CommandResult Run(const std::vector<std::string>& arguments, const 
     throw std::runtime_error(arguments[0] + " failed: " + (result.errors.empty() ? "" : result.errors.front()));
   }
   return result;
-}
-
-void FlushFolder(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) Fail("open " + dir);
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// The same writes as the import made, done bare, in the same order: its files' bytes
-// written to temporary files and flushed; where the import flushed the folder twice, its
-// last file is the list of the renames (a change of several files), which goes in place
-// and is flushed before the other renames, and is removed once they are flushed too.
-void WriteBare(const std::string& dir, const platform::DurableWriteTally& writes) {
-  const std::vector<char> bytes(writes.bytes / writes.files, 'x');
-  std::vector<std::string> paths;
-  for (std::size_t k = 0; k < writes.files; ++k) {
-    const std::string path = dir + "/FILE" + std::to_string(k), temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) Fail("open " + temporary);
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) Fail("write " + temporary);
-    if (::fsync(fd) != 0) Fail("fsync " + temporary);
-    ::close(fd);
-    paths.push_back(path);
-  }
-  const bool listed = writes.folderFlushes >= 2 && paths.size() > 1;
-  const auto put = [&](const std::string& path) {
-    if (::rename((path + ".tmp").c_str(), path.c_str()) != 0) Fail("rename " + path);
-  };
-  std::size_t flushes = 0;
-  if (listed) {
-    put(paths.back());
-    FlushFolder(dir);
-    ++flushes;
-    paths.pop_back();
-  }
-  for (const std::string& path : paths) put(path);
-  for (; flushes < writes.folderFlushes; ++flushes) FlushFolder(dir);
-  if (listed && ::unlink((dir + "/FILE" + std::to_string(writes.files - 1)).c_str()) != 0) Fail("unlink");
 }
 
 struct ImportFigures {
@@ -115,7 +71,7 @@ ImportFigures MeasureImport(const std::string& file) {
     const double imported = SecondsSince(start);
     writes = platform::DurableWrites() - before;
     start = SteadyClock::now();
-    WriteBare(bareDir.path(), writes);
+    bench::WriteImportBare(bareDir.path(), {writes.files, writes.bytes, writes.folderFlushes});
     const double bare = SecondsSince(start);
     imports.push_back(imported);
     bares.push_back(bare);

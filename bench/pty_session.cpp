@@ -120,6 +120,14 @@ void PtySession::quiet(int quietMs, int timeoutMs) {
   }
 }
 
+bool PtySession::waitFor(const std::string& text, int timeoutMs) {
+  const auto start = Clock::now();
+  while (MsSince(start) < timeoutMs) {
+    if (pump(10) && screen().find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 bool PtySession::settle(const std::string& expected, int quietMs, int timeoutMs) {
   const auto start = Clock::now();
   auto lastOutput = Clock::now();

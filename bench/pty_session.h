@@ -27,6 +27,8 @@ class PtySession {
   // headless display prints them), every key typed has been read and the program
   // has been silent for quietMs; false when that does not happen within timeoutMs.
   bool settle(const std::string& screen, int quietMs = 250, int timeoutMs = 15000);
+  // Reads the output until the terminal shows text somewhere; false when it does not within timeoutMs.
+  bool waitFor(const std::string& text, int timeoutMs);
   // Reads the output until the program has been silent for quietMs.
   void quiet(int quietMs, int timeoutMs = 15000);
 

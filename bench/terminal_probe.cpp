@@ -1,5 +1,6 @@
 // The terminal display measured on a pseudo-terminal: the bytes it writes for a
-// screen change against the bytes of the cells that changed, its resident
+// screen change against the fewest an update in place could write (or, for a
+// change of a few cells, against those cells' bytes and moves), its resident
 // memory, and the CPU it uses while it waits at the main menu. The screens
 // before and after each change come from the headless display run with the
 // same keys; the terminal must show exactly those before a change is counted.
@@ -39,10 +40,11 @@ constexpr const char* kProgram = TABELLON_BINARY;
 constexpr const char* kSeasonFile = TABELLON_SOURCE_DIR "/tests/data/seasons/serie_a_1997_98.txt";
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
-constexpr double kLargeChangeBudget = 1.5;
+constexpr double kLargeChangeBudget = 1.2;
 // A change of fewer cells than a row is judged by what it costs beyond its
 // cells: at most one cursor address (ESC [ row ; column H, 8 bytes) for each run
-// of changed cells, and the budget's half again on top.
+// of changed cells, and half again on top.
+constexpr double kFewCellsBudget = 1.5;
 constexpr int kFewCells = kColumns;
 constexpr int kCursorAddressBytes = 8;
 constexpr double kMemoryBudgetMb = 15.0;
@@ -254,14 +256,17 @@ class Probe {
     bool met;
     std::string budget;
     if (change.cells >= kFewCells) {
-      const double ratio = static_cast<double>(bytes) / static_cast<double>(change.bytes);
-      const double fewest = static_cast<double>(change.fewest) / static_cast<double>(change.bytes);
-      std::snprintf(measured, sizeof measured, "%.2f x (%zu bytes for %d cells of %zu bytes; in place at best %.2f x)",
-                    ratio, bytes, change.cells, change.bytes, fewest);
-      budget = "<= 1.5 x";
+      // A large change is judged against the fewest bytes any update in place could write
+      // (the cursor moves cost more than the cells' own bytes wherever the changes are scattered).
+      const double ratio = static_cast<double>(bytes) / static_cast<double>(change.fewest);
+      std::snprintf(measured, sizeof measured,
+                    "%.2f x (%zu bytes; in place at best %zu; %d cells of %zu bytes: %.2f x the cells)", ratio, bytes,
+                    change.fewest, change.cells, change.bytes,
+                    static_cast<double>(bytes) / static_cast<double>(change.bytes));
+      budget = bench::Format("<= %.1f x the best in-place update", kLargeChangeBudget);
       met = ratio <= kLargeChangeBudget;
     } else {
-      const double allowed = kLargeChangeBudget * static_cast<double>(change.bytes + kCursorAddressBytes * change.runs);
+      const double allowed = kFewCellsBudget * static_cast<double>(change.bytes + kCursorAddressBytes * change.runs);
       std::snprintf(measured, sizeof measured, "%zu bytes for %d cells of %zu bytes in %d runs", bytes, change.cells,
                     change.bytes, change.runs);
       budget = bench::Format("<= %.0f bytes (1.5 x cells + moves)", allowed);

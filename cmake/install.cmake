@@ -50,8 +50,12 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The shared libraries the binary links give most of Depends (dpkg-shlibdeps);
-# the fonts are read at start-up, so their packages are named by hand.
+# The shared libraries the binary links give most of Depends (dpkg-shlibdeps).
+# SDL2 (the window, the tones) and libchafa with GLib (the terminal's images) are
+# opened by name when first used, which dpkg-shlibdeps cannot see, and the fonts
+# are read at start-up: their packages are named by hand (the versions that
+# brought the functions the program calls).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "hershey-fonts-data, console-data, console-setup-linux")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libsdl2-2.0-0 (>= 2.0.5), libchafa0 (>= 1.10), libglib2.0-0, hershey-fonts-data, console-data, console-setup-linux")
 include(CPack)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/championship.h"
+#include "store/season_rules.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
 
@@ -45,15 +46,17 @@ void SplitMatchText(const std::string& text, std::string& home, std::string& awa
   if (blank != std::string::npos) away.erase(blank);
 }
 
-// The contribution of one match to its home team and to its away team.
-void ScoreMatch(char homeGoalChar, char awayGoalChar, StandingRecord& home, StandingRecord& away) {
+// The contribution of one match to its home team and to its away team; a win is worth
+// winPoints, the points of its season.
+void ScoreMatch(char homeGoalChar, char awayGoalChar, int winPoints, StandingRecord& home, StandingRecord& away) {
+  const auto win = static_cast<int16_t>(winPoints);
   const auto homeGoals = static_cast<int16_t>(homeGoalChar - '0');
   const auto awayGoals = static_cast<int16_t>(awayGoalChar - '0');
   home.Played = away.Played = 1;
   home.GoalsFor = away.GoalsAgainst = homeGoals;
   home.GoalsAgainst = away.GoalsFor = awayGoals;
   if (homeGoalChar > awayGoalChar) {
-    home.Points = 3;
+    home.Points = win;
     home.Won = home.HomeWon = 1;
     away.Lost = away.AwayLost = 1;
   } else if (homeGoalChar == awayGoalChar) {
@@ -62,7 +65,7 @@ void ScoreMatch(char homeGoalChar, char awayGoalChar, StandingRecord& home, Stan
     away.Drawn = away.AwayDrawn = 1;
   } else {
     home.Lost = home.HomeLost = 1;
-    away.Points = 3;
+    away.Points = win;
     away.Won = away.AwayWon = 1;
   }
 }
@@ -72,6 +75,8 @@ void ScoreMatch(char homeGoalChar, char awayGoalChar, StandingRecord& home, Stan
 void ApplyMatchday() {
   store::Championship& c = championship;
   const int perDay = c.MatchesPerDay;
+  // fidelity: a win is worth the points of the season's era (2 up to 1993/94), not always 3.
+  const int winPoints = store::RulesOfChampionshipInUse().pointsForAWin;
   // What the matchday adds to each club that played: home of match m at m, away at m + perDay.
   std::array<StandingRecord, store::kMaxTeams + 1> dayDelta{};
   for (int m = 1; m <= perDay; ++m) {
@@ -85,7 +90,7 @@ void ApplyMatchday() {
     StandingRecord& away = dayDelta[m + perDay];
     home = StandingRecord{conversions::LeftStr(c.DayTeams[m], store::kNameCapacity)};
     away = StandingRecord{conversions::LeftStr(c.DayTeams[m + perDay], store::kNameCapacity)};
-    if (IsScore(result)) ScoreMatch(c.HomeGoalChar[m], c.AwayGoalChar[m], home, away);
+    if (IsScore(result)) ScoreMatch(c.HomeGoalChar[m], c.AwayGoalChar[m], winPoints, home, away);
   }
 
   for (int i = 1; i <= 2 * perDay; ++i) {

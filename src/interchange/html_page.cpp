@@ -1,229 +1,320 @@
 #include "interchange/html_page.h"
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
+#include "interchange/html_text.h"
+#include "interchange/json_value.h"
+#include "interchange/page_assets.h"
+#include "interchange/season_charts.h"
 #include "interchange/season_statistics.h"
+#include "interchange/season_zones.h"
 #include "interchange/standings_export.h"
-#include "store/season_rules.h"
 
 namespace interchange {
 
 namespace {
 
-using store::StandingRecord;
+std::string Cell(int value, const char* style = nullptr) {
+  return std::string("<td") + (style ? std::string(" class=\"") + style + "\"" : "") + ">" + std::to_string(value) +
+         "</td>";
+}
 
-std::string Escaped(const std::string& text) {
+std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+
+std::string FormHtml(const std::string& form) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
+  for (char r : form) out += std::string("<b class=\"") + r + "\">" + r + "</b>";
   return out;
 }
 
-std::string Club(const std::string& cp437) { return Escaped(ClubText(cp437)); }
+struct Page {
+  const SeasonFiles& season;
+  const SeasonFigures& f;
+  const SiteLinks* links;
+  std::vector<Zone> zones;
+  std::string out;
 
-// The season as the screens show it: "24/25".
-std::string Label(const SeasonFiles& season) {
-  return season.seasonCode.substr(0, 2) + "/" + season.seasonCode.substr(2, 2);
-}
+  const std::string& Name(int club) const { return f.clubs[static_cast<std::size_t>(club)]; }
 
-// The climb of a win on the points graph, as on the graphs screen.
-int WinRise(const SeasonFiles& season) { return store::PointsForAWin(season.serieIndex, season.firstYear); }
-
-const std::array<const char*, 8> kLineColours = {"#0000aa", "#aa0000", "#00aa00", "#aa00aa",
-                                                 "#00aaaa", "#aa5500", "#5555ff", "#555555"};
-
-constexpr const char* kStyle = R"(
-:root { color-scheme: light; }
-body { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; margin: 0 auto; max-width: 60rem;
-       padding: 0.5rem; color: #000; background: #fff; }
-h1 { font-size: 1.3rem; background: #0000aa; color: #fff; padding: 0.4rem 0.6rem; }
-h2 { font-size: 1.05rem; border-bottom: 2px solid #0000aa; margin-top: 1.6rem; }
-h3 { font-size: 0.95rem; margin: 0.8rem 0 0.3rem; }
-.scroll { overflow-x: auto; }
-table { border-collapse: collapse; font-size: 0.9rem; }
-th, td { padding: 0.15rem 0.45rem; border-bottom: 1px solid #ccc; white-space: nowrap; }
-th { background: #e8e8f4; text-align: left; }
-td.num, th.num { text-align: right; }
-td.pnt { font-weight: bold; }
-.statistiche td:first-child { white-space: normal; }
-.giornate { display: grid; grid-template-columns: repeat(auto-fill, minmax(19rem, 1fr)); gap: 0 1.2rem; }
-svg { width: 100%; height: auto; max-width: 48rem; display: block; }
-svg text { font-family: inherit; font-size: 11px; }
-@media print {
-  body { max-width: none; font-size: 9pt; }
-  h1 { background: none; color: #000; border-bottom: 2px solid #000; }
-  section { break-inside: avoid-page; }
-  .giornata { break-inside: avoid; }
-}
-)";
-
-void Standings(const SeasonFiles& season, std::string& out) {
-  out += "<section id=\"classifica\">\n<h2>CLASSIFICA DEL CAMPIONATO</h2>\n<div class=\"scroll\">\n";
-  out += "<table class=\"classifica\">\n<thead><tr><th class=\"num\">Pos</th><th>SQUADRE</th>";
-  for (const char* title : {"PNT", "PG", "VT", "NT", "PT", "VI", "NI", "PI", "VF", "NF", "PF", "GF", "GS"}) {
-    out += std::string("<th class=\"num\">") + title + "</th>";
+  // Pos, Squadra, G V N P GF GS DR Pt and, for the standings, Forma.
+  void TableHead(bool withForm) {
+    out += "<thead><tr><th title=\"posizione\">Pos</th><th class=\"squadra\">Squadra</th>"
+           "<th title=\"giocate\">G</th><th title=\"vinte\">V</th><th title=\"nulle (pareggi)\">N</th>"
+           "<th title=\"perse\">P</th><th title=\"gol fatti\">GF</th><th title=\"gol subiti\">GS</th>"
+           "<th title=\"differenza reti\">DR</th><th title=\"punti\">Pt</th>";
+    if (withForm) out += "<th class=\"testo\" title=\"ultime cinque partite\">Forma</th>";
+    out += "</tr></thead>\n";
   }
-  out += "</tr></thead>\n<tbody>\n";
-  int position = 0;
-  for (const StandingRecord& r : season.standings) {
-    out += "<tr><td class=\"num\">" + std::to_string(++position) + "</td><td class=\"club\">" + Club(r.Name) +
-           "</td><td class=\"num pnt\">" + std::to_string(r.Points) + "</td>";
-    for (int value : {r.Played, r.Won, r.Drawn, r.Lost, r.HomeWon, r.HomeDrawn, r.HomeLost, r.AwayWon, r.AwayDrawn,
-                      r.AwayLost, r.GoalsFor, r.GoalsAgainst}) {
-      out += "<td class=\"num\">" + std::to_string(value) + "</td>";
+
+  void Table(const char* id, const char* caption, const std::vector<TableRow>& rows, int formDay, bool zoned) {
+    out += std::string("<div class=\"scorre\"><table id=\"") + id + "\">\n<caption>" + caption + "</caption>\n";
+    TableHead(formDay >= 0);
+    out += "<tbody>\n";
+    int position = 0;
+    for (const TableRow& r : rows) {
+      ++position;
+      const Zone* zone = zoned ? ZoneOfPosition(zones, position, f.ClubCount()) : nullptr;
+      out += "<tr data-squadra=\"" + ClubHtml(Name(r.club)) + "\"><td class=\"pos" +
+             (zone ? std::string(" ") + zone->style : "") + "\"" +
+             (zone ? std::string(" title=\"") + zone->name + "\"" : "") + ">" + std::to_string(position) +
+             "</td><td class=\"squadra\">" + ClubLink(Name(r.club), links) +
+             (r.penalty ? " <span class=\"pen\" title=\"penalizzazione\">*</span>" : "") + "</td>" + Cell(r.played) +
+             Cell(r.won) + Cell(r.drawn) + Cell(r.lost) + Cell(r.goalsFor) + Cell(r.goalsAgainst) + "<td>" +
+             Signed(r.GoalDifference()) + "</td>" + Cell(r.points, "pt");
+      if (formDay >= 0) out += "<td class=\"forma\">" + FormHtml(f.Form(r.club, formDay)) + "</td>";
+      out += "</tr>\n";
     }
-    out += "</tr>\n";
+    out += "</tbody>\n</table></div>\n";
   }
-  out += "</tbody>\n</table>\n</div>\n";
-  bool penalised = false;
-  for (const StandingRecord& r : season.standings) {
-    if (r.Penalty == 0) continue;
-    out += std::string(penalised ? ", " : "<p>PENALIZZAZIONI: ") + Club(r.Name) + " " + std::to_string(r.Penalty);
-    penalised = true;
-  }
-  if (penalised) out += "</p>\n";
-  out += "</section>\n";
-}
 
-// Each club's points after every matchday, from 0 before the first.
-std::vector<int> PointsLine(const SeasonFiles& season, const std::string& club, int lastDay) {
-  std::vector<int> points{0};
-  const int win = WinRise(season);
-  for (int day = 1; day <= lastDay; ++day) {
-    int rise = 0;
-    for (int m = 1; m <= season.matchesPerDay; ++m) {
-      const store::FixtureRecord& f = season.Fixture(day, m);
-      if (!IsScore(f.Result)) continue;
-      std::string home, away;
-      SplitMatchText(f.MatchText, home, away);
-      const int h = f.Result[0] - '0';
-      const int a = f.Result[2] - '0';
-      if (home == club) rise = h > a ? win : h == a ? 1 : 0;
-      if (away == club) rise = a > h ? win : h == a ? 1 : 0;
+  void Penalties() {
+    std::string list;
+    for (const TableRow& r : f.Final()) {
+      if (r.penalty == 0) continue;
+      list += std::string(list.empty() ? "" : ", ") + ClubHtml(Name(r.club)) + " " + std::to_string(-r.penalty);
     }
-    points.push_back(points.back() + rise);
+    if (!list.empty()) out += "<p><span class=\"pen\">*</span> Penalizzazioni (punti tolti): " + list + ".</p>\n";
   }
-  return points;
-}
 
-void Graph(const SeasonFiles& season, std::string& out) {
-  int lastDay = 0;
-  for (const StandingRecord& r : season.standings) lastDay = std::max<int>(lastDay, r.Played);
-  lastDay = std::max(1, std::min(lastDay, season.matchdays));
-  const std::size_t shown = std::min<std::size_t>(8, season.standings.size());
-  std::vector<std::vector<int>> lines;
-  int top = 1;
-  for (std::size_t k = 0; k < shown; ++k) {
-    lines.push_back(PointsLine(season, season.standings[k].Name, lastDay));
-    top = std::max(top, lines.back().back());
+  void Standings() {
+    out += "<section id=\"classifica\">\n<h2>Classifica</h2>\n";
+    Table("classifica-finale", f.lastDay == f.matchdays ? "Classifica finale" : "Classifica attuale", f.Final(),
+          f.matchdays, true);
+    Penalties();
+    out += "<ul class=\"chiave\">";
+    for (const Zone& z : zones) out += std::string("<li class=\"") + z.style + "\">" + z.name + "</li>";
+    out += "</ul>\n<p class=\"nota\">Le zone sono i posti che il regolamento dava a fine stagione; la coppa nazionale "
+           "e le licenze potevano spostarli. Una vittoria vale " +
+           std::to_string(f.pointsForAWin) + " punti in questa stagione.</p>\n</section>\n";
   }
-  // Room for the legend on the right; the axis is marked every ten points.
-  const double left = 40, right = 500, upper = 12, lower = 330;
-  const auto x = [&](int day) { return left + (right - left) * day / lastDay; };
-  const auto y = [&](int points) { return lower - (lower - upper) * points / top; };
-  const auto number = [](double v) { return std::to_string(static_cast<int>(v * 10 + 0.5) / 10) + "." +
-                                            std::to_string(static_cast<int>(v * 10 + 0.5) % 10); };
-  out += "<section id=\"grafico\">\n<h2>GRAFICI DELLE SQUADRE DI SERIE " + season.serieLetter + " STAGIONE " +
-         Label(season) + "</h2>\n<p>TOTALE PUNTI</p>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 640 360\" role=\"img\" aria-label=\"TOTALE PUNTI\">\n";
-  out += "<rect x=\"0\" y=\"0\" width=\"640\" height=\"360\" fill=\"#fff\"/>\n";
-  for (int p = 0; p <= top; p += 10) {
-    out += "<line x1=\"" + number(left) + "\" y1=\"" + number(y(p)) + "\" x2=\"" + number(right) + "\" y2=\"" +
-           number(y(p)) + "\" stroke=\"#ddd\"/><text x=\"" + number(left - 6) + "\" y=\"" + number(y(p) + 4) +
-           "\" text-anchor=\"end\">" + std::to_string(p) + "</text>\n";
-  }
-  for (int day = 0; day <= lastDay; day += (lastDay > 20 ? 5 : 1)) {
-    out += "<text x=\"" + number(x(day)) + "\" y=\"" + number(lower + 16) + "\" text-anchor=\"middle\">" +
-           std::to_string(day) + "</text>\n";
-  }
-  out += "<line x1=\"" + number(left) + "\" y1=\"" + number(lower) + "\" x2=\"" + number(right) + "\" y2=\"" +
-         number(lower) + "\" stroke=\"#000\"/><line x1=\"" + number(left) + "\" y1=\"" + number(upper) + "\" x2=\"" +
-         number(left) + "\" y2=\"" + number(lower) + "\" stroke=\"#000\"/>\n";
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    std::string points;
-    for (std::size_t day = 0; day < lines[k].size(); ++day) {
-      points += (day ? " " : "") + number(x(static_cast<int>(day))) + "," + number(y(lines[k][day]));
-    }
-    const std::string name = Club(season.standings[k].Name);
-    out += "<polyline class=\"linea\" data-squadra=\"" + name + "\" fill=\"none\" stroke=\"" + kLineColours[k] +
-           "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-    const double legendY = upper + 6 + 18.0 * static_cast<double>(k);
-    out += "<line x1=\"512\" y1=\"" + number(legendY) + "\" x2=\"532\" y2=\"" + number(legendY) + "\" stroke=\"" +
-           kLineColours[k] + "\" stroke-width=\"3\"/><text x=\"538\" y=\"" + number(legendY + 4) + "\">" + name +
-           " " + std::to_string(lines[k].back()) + "</text>\n";
-  }
-  out += "</svg>\n</section>\n";
-}
 
-void Statistics(const SeasonFiles& season, std::string& out) {
-  const SeasonStatistics s = StatisticsOf(season);
-  const std::vector<std::pair<const char*, std::string>> rows = {
-      {"GOAL SEGNATI IN CASA", std::to_string(s.homeGoals)},
-      {"GOAL SEGNATI FUORI CASA", std::to_string(s.awayGoals)},
-      {"PERCENT. DI GOAL IN CASA", TwoDecimals(s.HomeGoalShare())},
-      {"PERCENT. DI GOAL FUORI CASA", TwoDecimals(s.AwayGoalShare())},
-      {"TOTALE GOAL SEGNATI", std::to_string(s.TotalGoals())},
-      {"MEDIA GOAL A GIORNATA", TwoDecimals(s.GoalsPerMatchday())},
-      {"VITTORIE IN CASA", std::to_string(s.homeWins)},
-      {"PERCENT. DI VITTORIE IN CASA", TwoDecimals(s.HomeWinShare())},
-      {"VITTORIE FUORI CASA", std::to_string(s.awayWins)},
-      {"PERCENT. DI VITTORIE FUORI", TwoDecimals(s.AwayWinShare())},
-      {"TOTALE DEI PAREGGI", std::to_string(s.draws)},
-      {"PERCENTUALE DEI PAREGGI", TwoDecimals(s.DrawShare())}};
-  out += "<section id=\"statistiche\">\n<h2>DATI STATISTICI CAMPIONATO SERIE " + season.serieLetter +
-         " - STAGIONE " + Label(season) + "</h2>\n<table class=\"statistiche\">\n<tbody>\n";
-  for (const auto& [label, value] : rows) {
-    out += std::string("<tr><td>") + label + "</td><td class=\"num\">" + value + "</td></tr>\n";
+  void HomeAndAway() {
+    out += "<section id=\"casa-trasferta\">\n<h2>In casa e in trasferta</h2>\n<div class=\"affiancate\"><div>";
+    Table("in-casa", "Solo le partite in casa", f.homeTable, -1, false);
+    out += "</div><div>";
+    Table("in-trasferta", "Solo le partite in trasferta", f.awayTable, -1, false);
+    out += "</div></div>\n</section>\n";
   }
-  out += "</tbody>\n</table>\n</section>\n";
-}
 
-void Calendar(const SeasonFiles& season, std::string& out) {
-  out += "<section id=\"calendario\">\n<h2>CALENDARIO DELLE PARTITE DELLA SERIE " + season.serieLetter +
-         " STAGIONE " + Label(season) + "</h2>\n<div class=\"giornate\">\n";
-  for (int day = 1; day <= season.matchdays; ++day) {
-    out += "<div class=\"giornata\">\n<h3>GIORNATA DI CAMPIONATO N." + std::to_string(day) + "</h3>\n";
-    if (!season.DayEntered(day)) {
-      out += "<p>DATI NON ANCORA DISPONIBILI</p>\n</div>\n";
-      continue;
+  void AfterMatchday() {
+    out += "<section id=\"dopo\">\n<h2>La classifica giornata per giornata</h2>\n"
+           "<div class=\"controllo\" id=\"giornata-scelta\" hidden><label for=\"giornata\">Classifica dopo la giornata</label> "
+           "<select id=\"giornata\">";
+    for (int day = 1; day <= f.lastDay; ++day) {
+      out += "<option value=\"" + std::to_string(day) + "\"" + (day == f.lastDay ? " selected" : "") + ">" +
+             std::to_string(day) + "</option>";
     }
-    out += "<table>\n<tbody>\n";
-    for (int m = 1; m <= season.matchesPerDay; ++m) {
-      const store::FixtureRecord& f = season.Fixture(day, m);
-      std::string home, away;
-      SplitMatchText(f.MatchText, home, away);
-      // As the calendar shows it: a match not played yet has no result beside it.
-      const std::string result = f.Result == "PNG" ? "" : Club(f.Result);
-      out += "<tr><td>" + Club(home) + "</td><td>" + Club(away) + "</td><td class=\"num\">" + result + "</td></tr>\n";
-    }
-    out += "</tbody>\n</table>\n</div>\n";
+    out += "</select></div>\n<noscript><p>Senza JavaScript la tabella mostra la classifica dopo l'ultima giornata "
+           "giocata.</p></noscript>\n";
+    const std::string caption = "Classifica dopo la giornata " + std::to_string(f.lastDay);
+    Table("dopo-giornata", caption.c_str(), f.tables[static_cast<std::size_t>(f.lastDay)], f.lastDay, false);
+    out += "</section>\n";
   }
-  out += "</div>\n</section>\n";
-}
+
+  void ClubButtons(const char* chart, const std::vector<std::string>& colours) {
+    out += std::string("<ul class=\"squadre-grafico\" data-grafico=\"") + chart + "\" hidden>";
+    for (const TableRow& r : f.Final()) {
+      out += "<li><button type=\"button\" aria-pressed=\"false\" value=\"" + std::to_string(r.club) +
+             "\" style=\"--c:" + colours[static_cast<std::size_t>(r.club)] + "\">" + ClubHtml(Name(r.club)) +
+             " " + std::to_string(r.points + r.penalty) + "</button></li>";
+    }
+    out += "</ul>\n";
+  }
+
+  void Charts() {
+    const std::vector<std::string> colours = ClubColours(f.ClubCount());
+    out += "<section id=\"grafici\">\n<h2>Grafici</h2>\n<p class=\"controllo\">Scegli una o più squadre per "
+           "metterne in evidenza la linea.</p>\n<h3>Posizione dopo ogni giornata</h3>\n";
+    ClubButtons("grafico-posizioni", colours);
+    out += "<div class=\"scorre\">" + PositionsChart(f, colours) + "</div>\n<h3>Punti dopo ogni giornata</h3>\n";
+    ClubButtons("grafico-punti", colours);
+    out += "<div class=\"scorre\">" + PointsChart(f, colours) + "</div>\n</section>\n";
+  }
+
+  // Three letters a club, its full name in the key under the grid.
+  std::string Short(int club) const { return ClubHtml(ClubText(Name(club)).substr(0, 3)); }
+
+  void Grid() {
+    const int n = f.ClubCount();
+    out += "<section id=\"griglia\">\n<h2>Griglia dei risultati</h2>\n<p>In riga la squadra di casa, in colonna "
+           "quella in trasferta.</p>\n<div class=\"scorre\"><table class=\"griglia\" id=\"griglia-risultati\">\n"
+           "<thead><tr><th class=\"squadra\">Casa \\ Trasferta</th>";
+    for (int away = 0; away < n; ++away) {
+      out += "<th title=\"" + ClubHtml(Name(away)) + "\">" + Short(away) + "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
+    for (int home = 0; home < n; ++home) {
+      out += "<tr><th class=\"squadra\">" + ClubHtml(Name(home)) + "</th>";
+      for (int away = 0; away < n; ++away) {
+        const SeasonMatch* m = f.Pairing(home, away);
+        if (home == away) {
+          out += "<td class=\"stessa\"></td>";
+        } else {
+          out += "<td>" + (m && m->result != "PNG" ? Escaped(m->result) : std::string()) + "</td>";
+        }
+      }
+      out += "</tr>\n";
+    }
+    out += "</tbody>\n</table></div>\n<p class=\"nota\">";
+    for (int club = 0; club < n; ++club) {
+      out += std::string(club ? ", " : "") + Short(club) + " " + ClubHtml(Name(club));
+    }
+    out += ".</p>\n</section>\n";
+  }
+
+  void Matchdays() {
+    out += "<section id=\"giornate\">\n<h2>Le giornate</h2>\n<p class=\"nota\">I file del campionato non tengono "
+           "le date delle partite: le giornate sono in ordine di calendario.</p>\n<div class=\"giornate\">\n";
+    std::size_t next = 0;
+    for (int day = 1; day <= f.matchdays; ++day) {
+      out += "<div class=\"giornata\"><h3>Giornata " + std::to_string(day) + "</h3>\n";
+      if (!season.DayEntered(day)) {
+        out += "<p>Calendario non ancora inserito.</p></div>\n";
+        continue;
+      }
+      out += "<table><tbody>\n";
+      for (; next < f.matches.size() && f.matches[next].day == day; ++next) {
+        const SeasonMatch& m = f.matches[next];
+        const std::string result = m.result == "PNG" ? "" : m.result == "N-D" ? "rinviata" : Escaped(m.result);
+        out += "<tr><td class=\"testo\">" + (m.home >= 0 ? ClubHtml(Name(m.home)) : "?") + " - " +
+               (m.away >= 0 ? ClubHtml(Name(m.away)) : "?") + "</td><td class=\"ris\">" + result + "</td></tr>\n";
+      }
+      out += "</tbody></table></div>\n";
+    }
+    out += "</div>\n</section>\n";
+  }
+
+  void HeadToHead() {
+    const std::vector<TableRow>& order = f.Final();
+    const auto options = [&](int selected) {
+      std::string list;
+      for (std::size_t k = 0; k < order.size(); ++k) {
+        list += "<option value=\"" + std::to_string(order[k].club) + "\"" + (static_cast<int>(k) == selected ? " selected" : "") +
+                ">" + ClubHtml(Name(order[k].club)) + "</option>";
+      }
+      return list;
+    };
+    out += "<section id=\"testa-a-testa\">\n<h2>Testa a testa</h2>\n<div id=\"confronto\" hidden><div class=\"controllo\">"
+           "<label for=\"squadra-a\">Squadra</label> <select id=\"squadra-a\">" + options(0) +
+           "</select> <label for=\"squadra-b\">contro</label> <select id=\"squadra-b\">" + options(1) +
+           "</select></div><div id=\"esito-confronto\"></div></div>\n<noscript><p>Senza JavaScript gli incontri fra "
+           "due squadre si leggono nella griglia dei risultati.</p></noscript>\n</section>\n";
+  }
+
+  void Statistics() {
+    const SeasonStatistics s = StatisticsOf(season);
+    const std::vector<std::pair<const char*, std::string>> rows = {
+        {"Gol segnati in casa", std::to_string(s.homeGoals)},
+        {"Gol segnati in trasferta", std::to_string(s.awayGoals)},
+        {"Percentuale dei gol in casa", TwoDecimals(s.HomeGoalShare())},
+        {"Percentuale dei gol in trasferta", TwoDecimals(s.AwayGoalShare())},
+        {"Gol segnati in tutto", std::to_string(s.TotalGoals())},
+        {"Media dei gol a giornata", TwoDecimals(s.GoalsPerMatchday())},
+        {"Vittorie in casa", std::to_string(s.homeWins)},
+        {"Percentuale delle vittorie in casa", TwoDecimals(s.HomeWinShare())},
+        {"Vittorie in trasferta", std::to_string(s.awayWins)},
+        {"Percentuale delle vittorie in trasferta", TwoDecimals(s.AwayWinShare())},
+        {"Pareggi", std::to_string(s.draws)},
+        {"Percentuale dei pareggi", TwoDecimals(s.DrawShare())}};
+    out += "<section id=\"statistiche\">\n<h2>Dati statistici</h2>\n<div class=\"scorre\"><table>\n<tbody>\n";
+    for (const auto& [label, value] : rows) {
+      out += std::string("<tr><td class=\"testo\">") + label + "</td><td>" + value + "</td></tr>\n";
+    }
+    out += "</tbody>\n</table></div>\n<p class=\"nota\">Le partite rinviate (N-D) e quelle non giocate (PNG) non "
+           "contano.</p>\n</section>\n";
+  }
+
+  void Key() {
+    out += "<section id=\"legenda\">\n<h2>Legenda</h2>\n<dl class=\"legenda\">"
+           "<dt>Pos</dt><dd>posizione in classifica</dd><dt>G</dt><dd>partite giocate (sullo schermo del programma: PG)</dd>"
+           "<dt>V N P</dt><dd>partite vinte, nulle (pareggiate), perse (sullo schermo: VT NT PT; in casa VI NI PI, fuori casa VF NF PF)</dd>"
+           "<dt>GF GS</dt><dd>gol fatti, gol subiti</dd><dt>DR</dt><dd>differenza reti, GF meno GS</dd>"
+           "<dt>Pt</dt><dd>punti (sullo schermo: PNT), tolte le penalizzazioni</dd>"
+           "<dt>*</dt><dd>squadra penalizzata (sullo schermo: PEN, i punti tolti)</dd>"
+           "<dt>Forma</dt><dd>le ultime cinque partite, la più recente a destra: V vittoria, N pareggio, P sconfitta</dd>"
+           "<dt>N-D</dt><dd>partita rinviata (non disputata), scritta come rinviata nelle giornate</dd>"
+           "<dt>PNG</dt><dd>partita non ancora giocata: nessun risultato</dd></dl>\n</section>\n";
+  }
+
+  // The figures the script reads, as compact JSON.
+  void Data() {
+    std::string json = "{\"clubs\":[";
+    for (int c = 0; c < f.ClubCount(); ++c) json += std::string(c ? "," : "") + JsonValue::Text(ClubText(Name(c))).Written();
+    json += "],\"tables\":[";
+    for (int day = 0; day <= f.lastDay; ++day) {
+      json += day ? ",[" : "[";
+      bool first = true;
+      for (const TableRow& r : f.tables[static_cast<std::size_t>(day)]) {
+        json += std::string(first ? "" : ",") + "[" + std::to_string(r.club) + "," + std::to_string(r.played) + "," +
+                std::to_string(r.won) + "," + std::to_string(r.drawn) + "," + std::to_string(r.lost) + "," +
+                std::to_string(r.goalsFor) + "," + std::to_string(r.goalsAgainst) + "," + std::to_string(r.points) +
+                "," + std::to_string(r.penalty) + ",\"" + f.Form(r.club, day) + "\"]";
+        first = false;
+      }
+      json += "]";
+    }
+    json += "],\"matches\":[";
+    bool first = true;
+    for (const SeasonMatch& m : f.matches) {
+      if (m.home < 0 || m.away < 0) continue;
+      json += std::string(first ? "" : ",") + "[" + std::to_string(m.day) + "," + std::to_string(m.home) + "," +
+              std::to_string(m.away) + "," + JsonValue::Text(m.result).Written() + "]";
+      first = false;
+    }
+    json += "]}";
+    std::string safe;
+    safe.reserve(json.size());
+    for (char c : json) {
+      // Only inside strings: the same text to JSON, and nothing that HTML reads as markup.
+      switch (c) {
+        case '<': safe += "\\u003c"; break;
+        case '>': safe += "\\u003e"; break;
+        case '&': safe += "\\u0026"; break;
+        case '\'': safe += "\\u0027"; break;
+        default: safe += c;
+      }
+    }
+    out += "<script type=\"application/json\" id=\"dati\">" + safe + "</script>\n<script>" + kSeasonScript + "</script>\n";
+  }
+};
 
 }  // namespace
 
-std::string SeasonHtmlPage(const SeasonFiles& season) {
-  const std::string title = "CAMPIONATO DI SERIE " + season.serieLetter + " STAGIONE " + SeasonYears(season.firstYear);
-  std::string out = "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
-                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                    title + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n";
-  Standings(season, out);
-  Graph(season, out);
-  Statistics(season, out);
-  Calendar(season, out);
-  out += "<footer><p>TABELLON</p></footer>\n</body>\n</html>\n";
-  return out;
+std::string SeasonHtmlPage(const SeasonFiles& season, const SeasonFigures& figures, const SiteLinks* links) {
+  Page page{season, figures, links, ZonesOfSeason(season.serieIndex, season.firstYear), {}};
+  page.out.reserve(256 << 10);
+  const std::string title = "Serie " + season.serieLetter + " " + SeasonYears(season.firstYear);
+  const std::string subtitle = std::to_string(figures.ClubCount()) + " squadre, " + std::to_string(figures.matchdays) +
+                               " giornate" +
+                               (figures.lastDay == figures.matchdays ? ", campionato concluso"
+                                                                     : ", giocate fino alla giornata " +
+                                                                           std::to_string(figures.lastDay));
+  std::string nav;
+  if (links) {
+    nav += "<li><a href=\"" + Escaped(links->index) + "\">Tutte le stagioni</a></li>";
+    if (!links->data.empty()) nav += "<li><a href=\"" + Escaped(links->data) + "\">Dati (JSON)</a></li>";
+  }
+  for (const auto& [anchor, label] : std::vector<std::pair<const char*, const char*>>{
+           {"classifica", "Classifica"}, {"casa-trasferta", "Casa e trasferta"}, {"dopo", "Giornata per giornata"},
+           {"grafici", "Grafici"}, {"griglia", "Griglia"}, {"giornate", "Giornate"}, {"testa-a-testa", "Testa a testa"},
+           {"statistiche", "Statistiche"}, {"legenda", "Legenda"}}) {
+    nav += std::string("<li><a href=\"#") + anchor + "\">" + label + "</a></li>";
+  }
+  page.out += PageStart(title, subtitle, nav);
+  page.Standings();
+  page.HomeAndAway();
+  page.AfterMatchday();
+  page.Charts();
+  page.Grid();
+  page.Matchdays();
+  page.HeadToHead();
+  page.Statistics();
+  page.Key();
+  page.Data();
+  page.out += PageEnd();
+  return std::move(page.out);
 }
+
+std::string SeasonHtmlPage(const SeasonFiles& season) { return SeasonHtmlPage(season, FiguresOf(season), nullptr); }
 
 }  // namespace interchange

@@ -1,15 +1,20 @@
 #pragma once
-// One self-contained web page of a championship (nothing fetched from a file or
-// the network): the standings, the points graph of the first eight clubs as
-// inline SVG, the statistics and the calendar with its results, with the texts of
-// the program's screens; readable on a phone and printable.
+// The season's web page: one self-contained HTML file (inline style, SVG and a
+// small script; nothing fetched), in Italian, every table readable without the
+// script. The standings with their zones and form, the home and away tables, the
+// table after any matchday, the positions and points charts, the results grid,
+// the matchdays, head-to-head, the statistics and a key to every abbreviation.
 
 #include <string>
 
+#include "interchange/page_frame.h"
+#include "interchange/season_figures.h"
 #include "interchange/season_files.h"
 
 namespace interchange {
 
 std::string SeasonHtmlPage(const SeasonFiles& season);
+// The page as the site holds it: with links to the index and the clubs' pages.
+std::string SeasonHtmlPage(const SeasonFiles& season, const SeasonFigures& figures, const SiteLinks* links);
 
 }  // namespace interchange

@@ -12,8 +12,10 @@
 #include "interchange/matches_export.h"
 #include "interchange/outside_text.h"
 #include "interchange/season_builder.h"
+#include "interchange/season_figures.h"
 #include "interchange/season_folder.h"
 #include "interchange/season_json.h"
+#include "interchange/site_export.h"
 #include "interchange/standings_export.h"
 #include "platform/folder_lock.h"
 #include "platform/outside_file.h"
@@ -33,13 +35,15 @@ constexpr int kFolderBusyStatus = 75;
 constexpr const char* kUsage =
     "Usage: tabellon import FILE [--serie A|B] [--season YYYY-YYYY] [--names FILE] [--replace]\n"
     "       tabellon export standings|matches|season [--serie A|B] [--season YYYY-YYYY]\n"
-    "                       [--format FORMAT] [--order official|file] [--output FILE]\n"
+    "                       [--format FORMAT] [--order official|file] [--output FILE] [--after N]\n"
+    "       tabellon export site --output FOLDER\n"
     "  import reads Football.TXT, a matches CSV (Matchday,Home,Away,...), a footballcsv file\n"
     "         (Round,Date,Team 1,FT,HT,Team 2), a football-data CSV or a season JSON, and writes the\n"
     "         championship's two files in the current folder; --replace replaces one that exists\n"
     "         (the replaced pair is kept as .bak); --names adds club names (file name,program name)\n"
     "  export formats: standings csv|md|txt|json, matches csv|txt|json, season json|html\n"
     "         (default: the first); default division A, default season the latest in the folder;\n"
+    "         --after N: the standings after matchday N; site: every season of the folder as web pages;\n"
     "         the standings in the league's official order unless --order file gives the file's\n";
 
 struct Options {
@@ -50,6 +54,7 @@ struct Options {
   std::string format;
   std::string output;
   TableOrder order = TableOrder::Official;
+  int after = 0;  // export standings --after N; 0: the table as stored
   bool replace = false;
 };
 
@@ -57,10 +62,10 @@ CommandResult UsageError(const std::string& text) {
   CommandResult result;
   result.status = kUsageOrInputError;
   result.errors.push_back("tabellon: " + text);
-  // The first three lines of the usage: the two commands.
+  // The first lines of the usage: the commands.
   std::string usage = kUsage;
   std::size_t end = 0;
-  for (int line = 0; line < 3 && end != std::string::npos; ++line) end = usage.find('\n', end + 1);
+  for (int line = 0; line < 4 && end != std::string::npos; ++line) end = usage.find('\n', end + 1);
   result.errors.push_back(usage.substr(0, end));
   return result;
 }
@@ -103,6 +108,12 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& argument
     } else if (!importing && arg == "--order") {
       if (!value(text) || (text != "official" && text != "file")) return "--order takes official or file";
       o.order = text == "official" ? TableOrder::Official : TableOrder::File;
+    } else if (!importing && arg == "--after") {
+      if (!value(text) || text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(text) == 0) {
+        return "--after takes a matchday number such as 19";
+      }
+      o.after = std::stoi(text);
     } else if (!importing && arg == "--output") {
       if (!value(o.output) || o.output.empty()) return "--output takes a file";
     } else if (arg.rfind("--", 0) == 0) {
@@ -243,11 +254,38 @@ std::optional<std::string> OwnedName(const std::string& path) {
   return std::nullopt;
 }
 
+// Every season of both divisions in the folder, as one site written whole.
+CommandResult ExportSite(const Options& o) {
+  if (o.output.empty()) return UsageError("export site takes --output FOLDER");
+  if (!o.serie.empty() || o.firstYear != 0 || !o.format.empty() || o.after != 0) {
+    return UsageError("export site takes --output FOLDER only: it holds every season of the folder");
+  }
+  CommandResult result;
+  result.status = kUsageOrInputError;
+  if (const std::optional<std::string> owned = OwnedName(o.output)) {
+    result.errors.push_back("tabellon export: will not write " + Shown(o.output) + ": " + *owned +
+                            "; give --output another name");
+    return result;
+  }
+  std::vector<SeasonFiles> seasons;
+  for (const char* serie : {"A", "B"}) {
+    for (int year : SeasonsInFolder(serie, TodaysSeasonYear())) seasons.push_back(LoadSeasonFiles(serie, year));
+  }
+  if (seasons.empty()) {
+    result.errors.push_back("tabellon export: no championship in this folder");
+    return result;
+  }
+  platform::WriteOutsideFolder(o.output, SiteFiles(std::move(seasons)), kSiteMarker, "export");
+  result.status = 0;
+  return result;
+}
+
 CommandResult Export(const std::vector<std::string>& arguments) {
   Options o;
   if (auto error = ParseOptions(arguments, false, o)) return UsageError(*error);
+  if (o.words.size() == 1 && o.words[0] == "site") return ExportSite(o);
   if (o.words.size() != 1 || (o.words[0] != "standings" && o.words[0] != "matches" && o.words[0] != "season")) {
-    return UsageError("export takes standings, matches or season");
+    return UsageError("export takes standings, matches, season or site");
   }
   const std::string& what = o.words[0];
   const std::string format = !o.format.empty() ? o.format : what == "season" ? "json" : "csv";
@@ -259,6 +297,19 @@ CommandResult Export(const std::vector<std::string>& arguments) {
                               "; give --output another name");
       return result;
     }
+  }
+  // fidelity: a change of the data folder a kill cut short is completed before it is read, or,
+  // where it cannot be, read as it leaves the files: never new standings beside old results.
+  switch (platform::SettleUnfinishedChange()) {
+    case platform::UnfinishedChange::None: break;
+    case platform::UnfinishedChange::Completed:
+      result.errors.push_back("tabellon export: a change of the data folder that was cut short was completed first");
+      break;
+    case platform::UnfinishedChange::ReadAsLeft:
+      result.errors.push_back(
+          "tabellon export: a change of the data folder is not finished (another program holds the folder, or it "
+          "cannot be written): its files are read as that change leaves them");
+      break;
   }
   const std::string serie = o.serie.empty() ? "A" : o.serie;
   int year = o.firstYear;
@@ -278,7 +329,21 @@ CommandResult Export(const std::vector<std::string>& arguments) {
                             StandingsFileOf(wanted) + ")");
     return result;
   }
-  const SeasonFiles season = LoadSeasonFiles(serie, year);
+  SeasonFiles season = LoadSeasonFiles(serie, year);
+  if (o.after > 0) {
+    if (what != "standings") return UsageError("--after is an option of export standings");
+    if (o.after > season.matchdays) {
+      result.errors.push_back("tabellon export: " + SeasonTitle(serie, year) + " has " +
+                              std::to_string(season.matchdays) + " matchdays, not " + std::to_string(o.after));
+      return result;
+    }
+    // The table computed from the results of matchdays 1 to N, in the season's points.
+    season.standings = StandingRecordsAfter(FiguresOf(season), o.after);
+    // The official order of that table reads the results of those matchdays alone.
+    for (std::size_t r = static_cast<std::size_t>(o.after * season.matchesPerDay); r < season.fixtures.size(); ++r) {
+      season.fixtures[r].Result = store::kNotPlayed;
+    }
+  }
   const std::optional<std::string> text = Exported(what, format, season, o.order);
   if (!text) return UsageError("'" + Shown(format) + "' is not a format of " + what);
   if (o.output.empty()) {

@@ -176,6 +176,11 @@ class Builder {
     const int count = static_cast<int>(clubs_.size());
     const store::SeasonRules rules = store::RulesOfSeason(season_.serieIndex, season_.firstYear);
     const std::string title = SeasonTitle(season_.serieLetter, season_.firstYear);
+    // The season's own count decides, not the file's: a file may lack a club or hold one too many.
+    if (const std::string why = store::SeasonNotHeld(season_.serieIndex, season_.firstYear); !why.empty()) {
+      Fail(0, title + " " + why);
+      return false;
+    }
     if (count > store::kMaxTeams) {
       Fail(0, title + " has " + std::to_string(count) + " clubs: the program holds championships of at most " +
                   std::to_string(store::kMaxTeams) + " clubs (a season of 22 or 24 does not fit its screens)");
@@ -323,7 +328,7 @@ class Builder {
     return problems_.empty();
   }
 
-  static void AddScore(const std::string& result, StandingRecord& home, StandingRecord& away) {
+  static void AddScore(const std::string& result, int16_t winPoints, StandingRecord& home, StandingRecord& away) {
     const auto h = static_cast<int16_t>(result[0] - '0');
     const auto a = static_cast<int16_t>(result[2] - '0');
     ++home.Played;
@@ -333,13 +338,13 @@ class Builder {
     away.GoalsFor += a;
     away.GoalsAgainst += h;
     if (h > a) {
-      home.Points += 3;
+      home.Points += winPoints;
       ++home.Won, ++home.HomeWon, ++away.Lost, ++away.AwayLost;
     } else if (h == a) {
       ++home.Points, ++away.Points;
       ++home.Drawn, ++home.HomeDrawn, ++away.Drawn, ++away.AwayDrawn;
     } else {
-      away.Points += 3;
+      away.Points += winPoints;
       ++away.Won, ++away.AwayWon, ++home.Lost, ++home.HomeLost;
     }
   }
@@ -369,6 +374,8 @@ class Builder {
     const auto recordOf = [&](const std::string& club) -> StandingRecord& {
       return *std::find_if(table.begin(), table.end(), [&](const StandingRecord& r) { return r.Name == club; });
     };
+    // fidelity: a win is worth the points of its season (2 up to 1993/94), not always 3.
+    const auto winPoints = static_cast<int16_t>(store::PointsForAWin(season_.serieIndex, season_.firstYear));
     season_.fixtures.clear();
     season_.fixtures.reserve(static_cast<std::size_t>(season_.matchdays * season_.matchesPerDay));
     for (int day = 1; day <= season_.matchdays; ++day) {
@@ -386,7 +393,7 @@ class Builder {
         text.resize(store::kMatchTextCapacity, ' ');
         season_.fixtures.push_back({std::move(text), m->result});
         if (IsScore(m->result)) {
-          AddScore(m->result, recordAt(m->homeId), recordAt(m->awayId));
+          AddScore(m->result, winPoints, recordAt(m->homeId), recordAt(m->awayId));
           ++season_.matchesWithScore;
         }
       }

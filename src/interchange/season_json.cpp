@@ -1,5 +1,6 @@
 #include "interchange/season_json.h"
 
+#include "interchange/figures_json.h"
 #include "interchange/json_value.h"
 #include "interchange/matches_export.h"
 #include "interchange/outside_text.h"
@@ -100,6 +101,7 @@ std::string SeasonJsonText(const SeasonFiles& season, TableOrder order) {
   root.set("penalties", std::move(penalties));
   root.set("statistics", StatisticsJson(season));
   root.set("matches", MatchesJson(season));
+  AddFiguresJson(FiguresOf(season), root);
   return root.Written();
 }
 

@@ -6,6 +6,10 @@
 // process ends; the kernel drops it when the process dies in any way (SIGKILL
 // included), and it works the same on a folder shared over NFS. The holder
 // writes its process id into the file, so that a program refused can name it.
+// The folder itself is locked too (flock), where its file system allows it, so that
+// removing the lock file by hand lets no second program in; and before each save the
+// holder makes sure the file it locked is still the one at the lock's name, refusing
+// the save otherwise.
 
 #include <string>
 
@@ -39,7 +43,8 @@ void ReleaseDataFolder();
 std::string FolderBusyLine(const FolderLockOutcome& outcome);
 
 // Called by every save of a record file before anything is put in place: throws
-// RunTimeError (naming place) when locking was asked for and the lock is not held.
+// RunTimeError (naming place) when locking was asked for and the lock is not held, or
+// when the lock file held is no longer the one at its name.
 void RequireFolderLock(const std::string& place);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/backends.h"
 #include "platform/record_file.h"
+#include "platform/system_clock.h"
 
 namespace platform {
 
@@ -56,7 +57,12 @@ Console& TheConsole() { return TheInstalled().console; }
 Graphics& TheGraphics() { return TheInstalled().graphics; }
 Display& TheDisplay() { return RequireDisplay(); }
 Keyboard& TheKeyboard() { return RequireDisplay().keyboard(); }
-Clock& TheClock() { return RequireDisplay().clock(); }
+Clock& TheClock() {
+  // Without a display (the import and export commands, the store on its own) the machine's own clock.
+  static SystemClock withoutDisplay;
+  Installed& p = TheInstalled();
+  return p.display ? p.display->clock() : withoutDisplay;
+}
 Speaker& TheSpeaker() { return RequireDisplay().speaker(); }
 
 void InstallDisplay(std::unique_ptr<Display> display) {

@@ -16,6 +16,7 @@ ScreenModel& Screen();
 Console& TheConsole();
 Graphics& TheGraphics();
 Keyboard& TheKeyboard();
+// The display's clock; without a display, the machine's own.
 Clock& TheClock();
 Speaker& TheSpeaker();
 Display& TheDisplay();

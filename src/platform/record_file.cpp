@@ -10,7 +10,11 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <climits>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/folder_lock.h"
@@ -155,6 +159,15 @@ Outcome Obstructed(const std::string& temporary) {
   if (::lstat(temporary.c_str(), &info) != 0) return Failed(kDiskWriteError, "temporary file " + BaseName(temporary), errno);
   const char* what = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a link" : "a device or other special file";
   return {kAccessDenied, "temporary file " + BaseName(temporary) + ": " + what + " stands at its name"};
+}
+
+// What stands at one of the program's own names of the folder in place of its file (a
+// folder, a FIFO, a device): the user's, so the program does not remove it, but says so.
+Outcome OccupiedByTheUser(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+  const char* what = S_ISDIR(info.st_mode) ? "a folder" : "a device or other special file";
+  return {kAccessDenied, std::string(what) + " stands at this name of the program's: remove it; nothing was changed"};
 }
 
 // Makes room at this process's temporary name: a regular file there was left by a
@@ -315,7 +328,8 @@ void ReplaceTogether(const std::vector<Replacement>& files, const std::string& p
     for (const Replacement& file : files) text += BaseName(TemporaryOf(file.path)) + "\t" + BaseName(file.path) + "\n";
     const std::vector<uint8_t> bytes(text.begin(), text.end());
     const std::string path = PathOf(kPendingChangeName);
-    Outcome outcome = PrepareReplacement(path, bytes);
+    Outcome outcome = OccupiedByTheUser(path);
+    if (outcome.code == 0) outcome = PrepareReplacement(path, bytes);
     if (outcome.code == 0) outcome = CommitReplacement(path);
     if (outcome.code != 0) {
       for (const Replacement& file : files) DiscardReplacement(file.path);
@@ -335,6 +349,79 @@ void ReplaceTogether(const std::vector<Replacement>& files, const std::string& p
   if (journal) ::unlink(PathOf(kPendingChangeName).c_str());
 }
 
+std::vector<DataFileNameTest>& DataFileNameTests() {
+  static std::vector<DataFileNameTest> tests;
+  return tests;
+}
+
+// The process whose temporary file name is: the PID of NAME.tmp.PID, 0 for the NAME.tmp
+// of earlier versions (kept to data files themselves); nothing for any other name. NAME
+// is a data file, its backup NAME.bak, or the list of renames of a change.
+std::optional<long> TemporaryOwner(const std::string& name) {
+  const std::size_t at = name.rfind(".tmp");
+  if (at == std::string::npos) return std::nullopt;
+  const std::string base = name.substr(0, at), rest = name.substr(at + 4);
+  if (rest.empty()) return IsDataFileName(base) ? std::optional<long>(0) : std::nullopt;
+  const bool backup = base.ends_with(".bak") && IsDataFileName(base.substr(0, base.size() - 4));
+  if (!IsDataFileName(base) && !backup && base != kPendingChangeName) return std::nullopt;
+  // A process id as getpid() writes it: digits, no leading zero.
+  if (rest.size() < 2 || rest.size() > 11 || rest[0] != '.' || rest[1] == '0' ||
+      rest.find_first_not_of("0123456789", 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const long pid = std::stol(rest.substr(1));
+  return pid <= INT32_MAX ? std::optional<long>(pid) : std::nullopt;
+}
+
+// True while a process of that id exists (whoever's it is); never for 0, no process of a save.
+bool ProcessRunning(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
+
+// One rename of a change of several files still to come, as its list in the folder says.
+struct PendingRename {
+  std::string temporary, name;
+};
+
+// The renames listed in .tabellon.pending; false when there is no such list.
+bool ReadPendingRenames(std::vector<PendingRename>& renames) {
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(PathOf(kPendingChangeName), bytes).code != 0) return false;
+  const std::string text(bytes.begin(), bytes.end());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string temporary = line.substr(0, tab), name = line.substr(tab + 1);
+    // Only names a save gives, in this folder: a journal from elsewhere moves nothing else.
+    const bool backup = name.ends_with(".bak") && IsDataFileName(name.substr(0, name.size() - 4));
+    if (IsTemporaryFileName(temporary) && temporary.starts_with(name + ".tmp.") && (IsDataFileName(name) || backup)) {
+      renames.push_back({temporary, name});
+    }
+  }
+  return true;
+}
+
+// The files of a change not finished that this process reads as the change leaves them:
+// each name's new file, its temporary file while it is there (SettleUnfinishedChange).
+std::map<std::string, std::string>& ReadThroughChange() {
+  static std::map<std::string, std::string> temporaries;
+  return temporaries;
+}
+
+// Reads a record file as the data folder holds it, or as a change not finished leaves it.
+Outcome ReadRecordFile(const std::string& name, std::vector<uint8_t>& bytes) {
+  const auto through = ReadThroughChange().find(name);
+  if (through != ReadThroughChange().end()) {
+    // Renamed in the meantime, the new file is at its name.
+    const Outcome outcome = ReadWholeFile(PathOf(through->second), bytes);
+    if (outcome.code != kFileNotFound) return outcome;
+  }
+  return ReadWholeFile(PathOf(name), bytes);
+}
+
 }  // namespace
 
 RunTimeError::RunTimeError(int code, std::string place, std::string reason)
@@ -348,6 +435,8 @@ const std::string& DataDirectory() { return DataDirectoryStorage(); }
 DurableWriteTally DurableWrites() { return Tally(); }
 
 bool RecordFileExists(const std::string& name) {
+  const auto through = ReadThroughChange().find(name);
+  if (through != ReadThroughChange().end() && WhatIsAt(through->second) == NameHolds::RegularFile) return true;
   int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
@@ -394,14 +483,21 @@ void KeepBackups(std::initializer_list<std::string> names, const std::string& pl
   }
 }
 
-bool IsTemporaryFileName(const std::string& name) {
-  if (!name.starts_with("CLAS") && !name.starts_with("GARE") && !name.starts_with(kPendingChangeName)) return false;
-  const std::size_t at = name.rfind(".tmp");
-  if (at == std::string::npos || at < 5) return false;
-  const std::string rest = name.substr(at + 4);
-  if (rest.empty()) return true;
-  return rest.size() > 1 && rest[0] == '.' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+bool RegisterDataFileNames(DataFileNameTest test) {
+  DataFileNameTests().push_back(test);
+  return true;
 }
+
+bool IsDataFileName(const std::string& name) {
+  for (DataFileNameTest test : DataFileNameTests()) {
+    if (test(name)) return true;
+  }
+  return false;
+}
+
+// fidelity: only the exact names the program gives its temporary files are taken for
+// them, so that a file of the user's such as "CLASSIFICA MARCATORI.tmp" is never swept.
+bool IsTemporaryFileName(const std::string& name) { return TemporaryOwner(name).has_value(); }
 
 void RemoveStaleTemporaries() {
   DIR* folder = ::opendir(DataDirectoryStorage().c_str());
@@ -409,9 +505,11 @@ void RemoveStaleTemporaries() {
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(folder)) {
     const std::string name = entry->d_name;
+    const std::optional<long> owner = TemporaryOwner(name);
     struct stat info;
     // Only regular files: a folder or a device at such a name is the user's, reported when a save meets it.
-    if (IsTemporaryFileName(name) && ::lstat(PathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    // A process still running may be writing its temporary file (an earlier version, without the lock).
+    if (owner && !ProcessRunning(*owner) && ::lstat(PathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
       stale.push_back(name);
     }
   }
@@ -421,32 +519,28 @@ void RemoveStaleTemporaries() {
 
 void CompleteInterruptedChange() {
   const std::string journal = PathOf(kPendingChangeName);
-  std::vector<uint8_t> bytes;
-  if (ReadWholeFile(journal, bytes).code != 0) return;
-  const std::string text(bytes.begin(), bytes.end());
-  std::size_t at = 0;
+  std::vector<PendingRename> renames;
+  if (!ReadPendingRenames(renames)) return;
   bool renamed = false;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    at = end + 1;
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::string temporary = line.substr(0, tab), name = line.substr(tab + 1);
-    // Only names a save gives, in this folder: a journal from elsewhere moves nothing else.
-    if (!IsTemporaryFileName(temporary) || temporary.find('/') != std::string::npos ||
-        name.find('/') != std::string::npos || (!name.starts_with("CLAS") && !name.starts_with("GARE"))) {
-      continue;
-    }
+  for (const PendingRename& rename : renames) {
     struct stat info;
     // A temporary file still there was prepared whole and flushed before the list was written.
-    if (::lstat(PathOf(temporary).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      renamed |= ::rename(PathOf(temporary).c_str(), PathOf(name).c_str()) == 0;
+    if (::lstat(PathOf(rename.temporary).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      renamed |= ::rename(PathOf(rename.temporary).c_str(), PathOf(rename.name).c_str()) == 0;
     }
   }
   if (renamed) FlushDataDirectory();
   ::unlink(journal.c_str());
+}
+
+UnfinishedChange SettleUnfinishedChange() {
+  struct stat info;
+  if (::lstat(PathOf(kPendingChangeName).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return UnfinishedChange::None;
+  if (LockDataFolder().state == FolderLockOutcome::Held) return UnfinishedChange::Completed;
+  std::vector<PendingRename> renames;
+  if (!ReadPendingRenames(renames)) return UnfinishedChange::None;
+  for (const PendingRename& rename : renames) ReadThroughChange()[rename.name] = rename.temporary;
+  return UnfinishedChange::ReadAsLeft;
 }
 
 void UseNamedTemporaryFiles(bool named) { NamedTemporariesOnly() = named; }
@@ -466,7 +560,7 @@ void RecordFile::requireOpen() const {
 
 void RecordFile::open() {
   if (open_) fail(kAccessDenied, "file already open");
-  Outcome outcome = ReadWholeFile(PathOf(name_), bytes_);
+  Outcome outcome = ReadRecordFile(name_, bytes_);
   if (outcome.code != 0) {
     bytes_.clear();
     fail(outcome.code, outcome.reason);

@@ -63,14 +63,34 @@ void KeepBackup(const std::string& name, const std::string& place);
 // so that the copies kept always belong together.
 void KeepBackups(std::initializer_list<std::string> names, const std::string& place);
 
-// True for the name of a temporary file a save gives a data file or its backup:
-// NAME.tmp (the name of earlier versions) or NAME.tmp.PID.
+// The names of the data files the program keeps in the data folder, as the layer that
+// names them tells: the sweep of stale temporary files and the completion of a change a
+// kill cut short touch only these files, their backups (NAME.bak), their temporary files
+// and the program's own dot files, never another file of the folder.
+using DataFileNameTest = bool (*)(const std::string& name);
+// Adds a test of data file names; returns true, so that it can initialize a constant.
+bool RegisterDataFileNames(DataFileNameTest test);
+bool IsDataFileName(const std::string& name);
+
+// True for the name of a temporary file a save gives a data file, its backup or the list
+// of renames of a change: NAME.tmp.PID (or the NAME.tmp of earlier versions, for a data file).
 bool IsTemporaryFileName(const std::string& name);
 // Completes a change of several files that a kill cut short between its renames: a
 // change lists its renames in the data folder (.tabellon.pending) before it makes them,
 // when every new file is already on disk. Only while the folder's writer lock is held.
 void CompleteInterruptedChange();
-// Removes the temporary files that saves killed on the way left in the data folder.
+// How a program that only reads the data folder (an export) finds a change of several
+// files that is not finished: its list of renames still in the folder.
+enum class UnfinishedChange {
+  None,        // there is none: the files are read as they are
+  Completed,   // one a kill cut short, completed now under the writer lock (held from now on)
+  ReadAsLeft,  // the lock cannot be taken (another program holds it, or the folder cannot be
+               // written): record files are read from now on as the change leaves them (its new
+               // files, from their temporary files while they are there), never old beside new
+};
+UnfinishedChange SettleUnfinishedChange();
+// Removes the temporary files that saves killed on the way left in the data folder (of
+// processes no longer running).
 // Only while the folder's writer lock is held, when no other program can be saving.
 void RemoveStaleTemporaries();
 // Saves write their temporary files under a name from the start, as on a file system

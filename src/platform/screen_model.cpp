@@ -55,6 +55,19 @@ void Framebuffer::set(int x, int y, uint8_t colour) {
   }
 }
 
+void Framebuffer::fillRow(int y, int left, int right, uint8_t colour) {
+  left = std::max(left, 0);
+  right = std::min(right, kPixelWidth - 1);
+  if (y < 0 || y >= kPixelHeight || left > right) return;
+  uint8_t* const begin = &pixels_[static_cast<std::size_t>(y) * kPixelWidth + left];
+  uint8_t* const end = begin + (right - left + 1);
+  const auto value = static_cast<uint8_t>(colour & 15);
+  uint8_t* const first = std::find_if(begin, end, [value](uint8_t p) { return p != value; });
+  if (first == end) return;
+  std::fill(first, end, value);
+  ++revision_;
+}
+
 void Framebuffer::clear(uint8_t colour) {
   pixels_.fill(colour & 15);
   ++revision_;

@@ -51,6 +51,8 @@ class Framebuffer {
   // Pixels are 0-based, y downwards; writes outside the screen are clipped.
   uint8_t pixel(int x, int y) const;
   void set(int x, int y, uint8_t colour);
+  // Pixels left to right (both included) of row y in one colour, clipped to the screen.
+  void fillRow(int y, int left, int right, uint8_t colour);
   void clear(uint8_t colour = 0);
 
   const std::array<uint8_t, kPixelWidth * kPixelHeight>& pixels() const { return pixels_; }

@@ -33,6 +33,7 @@ void SplitMatchText(const std::string& text, std::string& home, std::string& awa
 }  // namespace
 
 // fidelity: the first year is read with the century window of today's season, so 26/27 is 2026, not 1926.
+// fidelity: a win climbs the points of its season, as in the standings (Serie A 1994/95 three, not two).
 int WinRise(const std::string& serieLetter, const std::string& seasonCode, int todaysSeasonYear) {
   const int firstYear = store::FirstYearOfSeasonCode(seasonCode, todaysSeasonYear);
   return store::PointsForAWin(serieLetter == "A" ? 1 : 2, firstYear);

@@ -53,5 +53,8 @@ std::string SerieLetterOf(int serieIndex);
 // File names of the championship of SeasonCode and SerieLetter.
 std::string StandingsFileName();
 std::string FixturesFileName();
+// True for the name of a season's standings or fixtures file: CLASyyyy.L or GAREyyyy.L,
+// yyyy the season code (four digits) and L the serie's letter.
+bool IsSeasonFileName(const std::string& name);
 
 }  // namespace store

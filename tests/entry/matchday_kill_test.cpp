@@ -1,41 +1,27 @@
-// The program killed at any moment while it stores a results entry or a
-// correction: both files stay readable, each as it was before the step that
-// was running or as that step left it; and a write that fails stores nothing. The real binary runs on the headless
-// display in a scratch folder, fed through a pipe; once it waits at the
-// confirmation it gets "S" and is killed (SIGKILL) after a delay that sweeps
-// the time it needs to store everything.
+// The program killed at each stop of the system calls with which it stores a results
+// entry or a correction: every file stays as it was before the step or as the step left
+// it, both files read, and the next start completes a change cut short between its
+// renames; and a write that fails stores nothing. The real binary runs on the headless
+// display in a scratch folder, fed through a pipe.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "entry/matchday_fixture.h"
 #include "entry/matchday_run.h"
-#include "platform/record_file.h"
-#include "store/championship.h"
-#include "store/store_operations.h"
+#include "reliability/kill_harness.h"
 #include "support/championship_fixture.h"
-#include "support/expected_screen.h"
 #include "support/headless_run.h"
 
 namespace {
 
 using namespace testing_support;
-using Clock = std::chrono::steady_clock;
-
-const char* kClock = "--clock=1998-10-15T10:00:00";
-constexpr auto kCopyAll = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
 
 struct Files {
   std::string standings;
@@ -45,168 +31,44 @@ struct Files {
 
 Files Read(const std::string& dir) { return {ReadFileBytes(dir + "/CLAS9899.A"), ReadFileBytes(dir + "/GARE9899.A")}; }
 
-// The newest text snapshot of the dump folder (empty when there is none).
-std::string LatestSnapshot(const std::string& dumpDir) {
-  std::string newest;
-  for (const auto& entry : std::filesystem::directory_iterator(dumpDir)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.path().extension() == ".txt" && name > newest) newest = name;
+// Kills the program once at each stop of the system calls with which it stores the step
+// (traced, see reliability/kill_harness.h) and checks what each kill left.
+void KillAtEveryStoringStop(const std::string& name, const std::string& keys) {
+  const reliability::KillStep step{
+      name, [](const std::string& folder) { MakeSerieA(folder, 5, 5); }, keys, "\"S\""};
+  reliability::KillTally tally;
+  try {
+    tally = reliability::KillAtEachStop(step, reliability::IsStoringStop, TABELLON_BINARY);
+  } catch (const reliability::TracingUnavailable&) {
+    GTEST_SKIP() << "ptrace is not allowed here";
   }
-  return newest.empty() ? "" : ReadFileBytes(dumpDir + "/" + newest);
-}
-
-// The binary, started in the data folder, reading its keys from a pipe.
-class RunningProgram {
- public:
-  RunningProgram(const std::string& dataDir, const std::string& dumpDir) {
-    int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(fds[0], 0);
-      ::close(fds[0]);
-      ::close(fds[1]);
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
-      if (::chdir(dataDir.c_str()) != 0) ::_exit(126);
-      const std::string dump = "--dump=" + dumpDir;
-      ::execl(TABELLON_BINARY, "tabellon", "--display=headless", "--keys", "-", dump.c_str(), kClock, nullptr);
-      ::_exit(127);
-    }
-    ::close(fds[0]);
-    keys_ = fds[1];
+  std::cout << name << ": " << reliability::Describe(tally) << "\n";
+  for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+  // Each stop was hit: one kill each, at the system call the unkilled run made there.
+  EXPECT_EQ(tally.notKilled, 0);
+  EXPECT_EQ(tally.missedStops, 0);
+  EXPECT_EQ(tally.killedAt, tally.stopsChosen);
+  for (const char* stop : {"openat exit", "write exit", "fsync exit", "rename entry", "rename exit"}) {
+    EXPECT_GT(tally.stopsChosen[stop], 0) << "the step stores without a stop at " << stop;
   }
-  ~RunningProgram() {
-    if (keys_ >= 0) ::close(keys_);
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  void Type(const std::string& line) {
-    const std::string text = line + "\n";
-    ASSERT_EQ(::write(keys_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  }
-  void Kill() {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int keys_ = -1;
-};
-
-bool WaitForScreen(const std::string& dumpDir, const std::string& screen, bool equal) {
-  const auto deadline = Clock::now() + std::chrono::seconds(60);
-  while (Clock::now() < deadline) {
-    const std::string latest = LatestSnapshot(dumpDir);
-    if (!latest.empty() && (latest == screen) == equal) return true;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return false;
-}
-
-// Both files load through the store: the standings file and every fixture record.
-void ExpectReadable(const std::string& dir) {
-  store::ResetChampionship();
-  platform::SetDataDirectory(dir);
-  store::championship.SeasonCode = "9899";
-  store::championship.SerieLetter = "A";
-  EXPECT_NO_THROW({
-    store::LoadStandings();
-    store::OpenFixturesFile("test");
-    for (int r = 0; r < 306; ++r) store::ReadFixture(r);
-    store::CloseFixturesFile();
-  });
-}
-
-struct Scenario {
-  std::string keys;     // from the title screen to the confirmation
-  int returnLegDay;     // the return leg the step generates (0: none)
-};
-
-// Kills the program at delays that sweep the time it takes to store, and checks each outcome.
-void KillWhileStoring(const Scenario& scenario, int resultDays) {
-  ScratchDir before;
-  MakeSerieA(before.path(), 5, resultDays);
-  const Files old = Read(before.path());
-
-  // What the whole step leaves, and the screen at which it waits for the "S".
-  ScratchDir done;
-  std::filesystem::copy(before.path(), done.path(), kCopyAll);
-  // The dumps hold the 25 rows, without the cursor line.
-  const std::string confirmation = testing_support::RowsOf(RunMatchday(scenario.keys, done.path()).screen);
-  ASSERT_NE(confirmation.find("CONFERMI ? (S/N)"), std::string::npos);
-  RunMatchday(scenario.keys + " \"S\"", done.path());
-  const Files finished = Read(done.path());
-  ASSERT_NE(finished.standings, old.standings);
-  ASSERT_NE(finished.fixtures, old.fixtures);
-  // Starts the program on a copy of the files, brings it to the confirmation and answers "S";
-  // then either kills it after delayMs or lets it finish and returns how long storing took.
-  auto answer = [&](const std::string& dataDir, double delayMs, bool kill) {
-    ScratchDir dump;
-    std::filesystem::copy(before.path(), dataDir, kCopyAll);
-    RunningProgram program(dataDir, dump.path());
-    program.Type(scenario.keys);
-    EXPECT_TRUE(WaitForScreen(dump.path(), confirmation, true));
-    const auto start = Clock::now();
-    program.Type("\"S\"");
-    if (kill) {
-      std::this_thread::sleep_until(start + std::chrono::duration<double, std::milli>(delayMs));
-      program.Kill();
-      return 0.0;
-    }
-    EXPECT_TRUE(WaitForScreen(dump.path(), confirmation, false));
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  };
-
-  // The time from the "S" to the main menu of an undisturbed run.
-  ScratchDir undisturbed;
-  const double window = answer(undisturbed.path(), 0, false);
-  EXPECT_EQ(Read(undisturbed.path()), finished);
-
-  std::map<std::string, int> seen;
-  const int trials = 16;
-  for (int k = 0; k < trials; ++k) {
-    const double delay = window * 1.25 * k / (trials - 1);
-    SCOPED_TRACE("killed " + std::to_string(delay) + " ms after the S");
-    ScratchDir data;
-    answer(data.path(), delay, true);
-    ExpectReadable(data.path());
-    const Files now = Read(data.path());
-    const bool standingsOld = now.standings == old.standings;
-    const bool standingsNew = now.standings == finished.standings;
-    const bool fixturesOld = now.fixtures == old.fixtures;
-    const bool fixturesNew = now.fixtures == finished.fixtures;
-    EXPECT_TRUE(standingsOld || standingsNew);
-    // The matchday, its return leg and the standings are one change: the fixtures
-    // file never holds the matchday without its return leg, and it is put in place
-    // a moment before the standings file, never after.
-    EXPECT_TRUE(fixturesOld || fixturesNew);
-    if (standingsNew) {
-      EXPECT_TRUE(fixturesNew);
-    }
-    ++seen[std::string(fixturesOld ? "fixtures before" : fixturesNew ? "fixtures after" : "fixtures other") + ", " +
-           (standingsOld ? "standings before" : "standings after")];
-  }
-  std::cout << "storing took " << window << " ms; outcomes of " << trials << " kills:";
-  for (const auto& [outcome, count] : seen) std::cout << " [" << outcome << "] " << count;
-  std::cout << "\n";
+  // The matchday, its return leg and the standings are one change: the fixtures file is put
+  // in place a moment before the standings file, never after, and the next start completes it.
+  EXPECT_EQ(tally.standingsAheadOfFixtures, 0);
+  EXPECT_GT(tally.partly, 0);
+  EXPECT_GT(tally.completedAtNextStart, 0);
+  EXPECT_GT(tally.unchanged, 0);
+  EXPECT_GT(tally.complete, 0);
 }
 
 TEST(KilledWhileStoring, AResultsEntryThatAlsoTypesTheCalendarAndMakesTheReturnLeg) {
   std::string keys = "\"1\" \"3\" \"6\" ENTER";
   const std::vector<Pairing> day = FirstLegDay(SerieANames(), 6);
   for (int m = 0; m < 9; ++m) keys += TypedMatches({day[m]}) + TypedScores({StoredScore(6, m + 1)});
-  KillWhileStoring({keys, 23}, 5);
+  KillAtEveryStoringStop("results entry typing the calendar", keys);
 }
 
 TEST(KilledWhileStoring, ACorrection) {
-  KillWhileStoring({"\"1\" \"6\" \"3\" ENTER \"N\" \"4\" ENTER \"0-4\" ENTER", 0}, 5);
+  KillAtEveryStoringStop("correction", "\"1\" \"6\" \"3\" ENTER \"N\" \"4\" ENTER \"0-4\" ENTER");
 }
 
 // When the standings file cannot be written, the results of the matchday are not

@@ -93,6 +93,31 @@ TEST_F(StandingsUpdate, OneMatchAddsItsOutcomeToEachSide) {
   }
 }
 
+// A win is worth the points of its season's era: 2 up to 1993/94, 3 from 1994/95 in both
+// divisions; a draw 1 in every era.
+TEST_F(StandingsUpdate, AWinIsWorthThePointsOfItsSeason) {
+  const struct {
+    const char* seasonCode;
+    const char* serie;
+    const char* result;
+    int homePoints, awayPoints;
+  } cases[] = {
+      {"7576", "A", "2-0", 2, 0}, {"9394", "A", "0-1", 0, 2}, {"9394", "B", "1-0", 2, 0},
+      {"9394", "A", "1-1", 1, 1}, {"9495", "A", "2-1", 3, 0}, {"9495", "B", "0-3", 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.serie) + " " + c.seasonCode + " " + c.result);
+    SetUp();
+    championship.SeasonCode = c.seasonCode;
+    championship.SerieLetter = c.serie;
+    championship.SerieIndex = c.serie[0] - 'A' + 1;
+    championship.DayFixtures[2] = FixtureRecord{Padded("INTER-MILAN"), c.result};
+    entry::ApplyMatchday();
+    EXPECT_EQ(Team("INTER").Points, c.homePoints);
+    EXPECT_EQ(Team("MILAN").Points, c.awayPoints);
+  }
+}
+
 TEST_F(StandingsUpdate, AMatchdayLeavesItsClubsInDayTeamsAndCountsForEveryClub) {
   championship.Teams[17].Name = "PROVERCELLI";
   const std::vector<std::string> texts = {"BARI-BOLOGNA",     "CAGLIARI-EMPOLI", "FIORENTINA-INTER",

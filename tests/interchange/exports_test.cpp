@@ -164,15 +164,18 @@ TEST(Exports, StatisticsCountOnlyScoresUpToTheMatchdaysPlayed) {
   EXPECT_EQ(interchange::TwoDecimals(s.HomeWinShare()), "100.00");
 }
 
-TEST(Exports, TheWebPageEscapesNamesAndShowsTheScreensTexts) {
+TEST(Exports, TheWebPageEscapesNamesAndMarksPostponedUnplayedAndPenalised) {
   const std::string page = interchange::SeasonHtmlPage(Small());
-  EXPECT_NE(page.find("<td class=\"club\">D&#39;ANGELO</td>"), std::string::npos);
-  EXPECT_NE(page.find("CLASSIFICA DEL CAMPIONATO"), std::string::npos);
-  EXPECT_NE(page.find("GIORNATA DI CAMPIONATO N.3</h3>\n<p>DATI NON ANCORA DISPONIBILI</p>"), std::string::npos);
-  EXPECT_NE(page.find("<td>B`ROMA</td><td>CASA</td><td class=\"num\">N-D</td>"), std::string::npos);
-  EXPECT_NE(page.find("<td>AZ</td><td>B`ROMA</td><td class=\"num\"></td>"), std::string::npos) << "PNG not shown";
-  EXPECT_NE(page.find("PENALIZZAZIONI: D&#39;ANGELO 2"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"squadra\">D&#39;ANGELO <span class=\"pen\" title=\"penalizzazione\">*</span></td>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<h3>Giornata 3</h3>\n<p>Calendario non ancora inserito.</p>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"testo\">B`ROMA - CASA</td><td class=\"ris\">rinviata</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"testo\">AZ - B`ROMA</td><td class=\"ris\"></td>"), std::string::npos)
+      << "PNG not shown";
+  EXPECT_NE(page.find("Penalizzazioni (punti tolti): D&#39;ANGELO -2."), std::string::npos);
+  // Nowhere raw, not even in the figures the script reads.
   EXPECT_EQ(page.find("D'ANGELO"), std::string::npos);
+  EXPECT_NE(page.find("\"D\\u0027ANGELO\""), std::string::npos);
 }
 
 TEST(Exports, ClubNamesFromTheFileAreShownAsTheirCodePage437Characters) {

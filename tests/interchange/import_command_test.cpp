@@ -141,7 +141,7 @@ TEST(ImportCommand, TheTwentyTwoClubSeasonIsRefusedAndNothingIsWritten) {
   ScratchDir folder;
   const testing_support::ProcessEnd run = Tabellon({"import", SharedSeasonPath("2013-14_2-serieb.txt")}, folder.path());
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("Serie B 2013/14 has 22 clubs: the program holds championships of at most 20 clubs"),
+  EXPECT_NE(run.err.find("Serie B 2013/14 had 22 clubs: the program's championships hold at most 20"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("nothing was written"), std::string::npos);

@@ -40,6 +40,9 @@ const char* SyscallName(long nr) {
     case SYS_write: return "write";
     case SYS_fsync: return "fsync";
     case SYS_fdatasync: return "fdatasync";
+    case SYS_pwrite64: return "pwrite64";
+    case SYS_ftruncate: return "ftruncate";
+    case SYS_linkat: return "linkat";
     case SYS_rename: return "rename";
     case SYS_renameat: return "renameat";
     case SYS_renameat2: return "renameat2";
@@ -210,45 +213,68 @@ std::vector<KillStep> KillSteps() {
   };
 }
 
-KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary) {
-  KillTally tally;
-  testing_support::ScratchDir start;
-  step.prepare(start.path());
+namespace {
 
-  // The step unkilled: what it leaves, and how many stops it makes.
+// The step unkilled: what it leaves and the stops it makes.
+struct Reference {
+  FolderContents before, after;
+  TracedRun run;
+};
+
+std::optional<Reference> RunUnkilled(const KillStep& step, const std::string& startFolder, const std::string& binary,
+                                     KillTally& tally) {
   testing_support::ScratchDir whole;
-  CopyFolder(start.path(), whole.path());
-  const TracedRun reference = Trace(binary, whole.path(), step.keys, step.last, 0);
-  const FolderContents before = reference.before;
-  const FolderContents after = ReadFolder(whole.path());
-  tally.stopsInStep = reference.stops;
-  if (!reference.exitedNormally || reference.status != 0) {
-    tally.faults.push_back(step.name + ": the step unkilled ended with status " + std::to_string(reference.status));
-    return tally;
+  CopyFolder(startFolder, whole.path());
+  Reference reference;
+  reference.run = Trace(binary, whole.path(), step.keys, step.last, 0);
+  reference.before = reference.run.before;
+  reference.after = ReadFolder(whole.path());
+  tally.stopsInStep = reference.run.stops;
+  if (!reference.run.exitedNormally || reference.run.status != 0) {
+    tally.faults.push_back(step.name + ": the step unkilled ended with status " + std::to_string(reference.run.status));
+    return std::nullopt;
   }
-  if (before == after) tally.faults.push_back(step.name + ": the step changed no file");
-  for (const std::string& fault : ChampionshipFaults(after, true)) tally.faults.push_back(step.name + " (after): " + fault);
+  if (reference.before == reference.after) tally.faults.push_back(step.name + ": the step changed no file");
+  for (const std::string& fault : ChampionshipFaults(reference.after, true)) {
+    tally.faults.push_back(step.name + " (after): " + fault);
+  }
+  return reference;
+}
 
-  // Right after each rename, where one file is new and the next not yet, and then at random stops.
-  std::vector<long> killPoints;
-  for (std::size_t k = 0; k < reference.stopNames.size(); ++k) {
-    if (reference.stopNames[k].starts_with("rename") && reference.stopNames[k].ends_with("exit")) {
-      killPoints.push_back(static_cast<long>(k + 1));
-    }
+// True when a standings file is as after the step while its fixtures file, which the step
+// changes too, is still as before: the store puts the fixtures file in place first.
+bool StandingsAheadOfFixtures(const FolderContents& before, const FolderContents& after, const FolderContents& now) {
+  for (const auto& [name, bytes] : after) {
+    if (name.size() != 10 || !name.starts_with("CLAS") || name[8] != '.') continue;
+    const std::string fixtures = "GARE" + name.substr(4);
+    const std::optional<std::string> standingsWas = Find(before, name), fixturesWas = Find(before, fixtures);
+    const std::optional<std::string> fixturesWill = Find(after, fixtures);
+    if (standingsWas == bytes || fixturesWas == fixturesWill) continue;
+    if (Find(now, name) == bytes && Find(now, fixtures) == fixturesWas) return true;
   }
-  std::uniform_int_distribution<long> stop(1, reference.stops);
-  while (static_cast<int>(killPoints.size()) < kills) killPoints.push_back(stop(random));
+  return false;
+}
+
+// Kills the step at each of killPoints (stops counted from its last key) and checks what each kill left.
+void KillAt(const KillStep& step, const std::string& startFolder, const Reference& reference,
+            const std::vector<long>& killPoints, const std::string& binary, KillTally& tally) {
+  const FolderContents& before = reference.before;
+  const FolderContents& after = reference.after;
   for (const long killAt : killPoints) {
     testing_support::ScratchDir dir;
-    CopyFolder(start.path(), dir.path());
+    CopyFolder(startFolder, dir.path());
     const TracedRun run = Trace(binary, dir.path(), step.keys, step.last, killAt);
     const std::string where = step.name + ", killed at stop " + std::to_string(killAt) + " (" + run.killedAt + "): ";
+    const std::string meant = static_cast<std::size_t>(killAt) <= reference.run.stopNames.size()
+                                  ? reference.run.stopNames[static_cast<std::size_t>(killAt - 1)]
+                                  : "";
     if (!run.killed) {
       ++tally.notKilled;
       continue;
     }
     ++tally.kills;
     ++tally.killedAt[run.killedAt];
+    if (run.killedAt != meant) ++tally.missedStops;
     if (run.before != before) tally.faults.push_back(where + "the folder before the step differs from run to run");
 
     const FolderContents now = ReadFolder(dir.path());
@@ -281,6 +307,7 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
     }
     for (const std::string& fault : StoreReadFaults(dir.path(), data)) tally.faults.push_back(where + fault);
     tally.pairsDisagreeing += PairsDisagree(data);
+    tally.standingsAheadOfFixtures += StandingsAheadOfFixtures(before, after, now);
 
     // The next start takes the folder's lock: it completes a change cut short between its
     // renames and removes what the kill left. Then the step is done or not done as a whole.
@@ -306,6 +333,52 @@ KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, cons
     }
   }
   platform::SetDataDirectory(".");
+}
+
+}  // namespace
+
+KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary) {
+  KillTally tally;
+  testing_support::ScratchDir start;
+  step.prepare(start.path());
+  const std::optional<Reference> reference = RunUnkilled(step, start.path(), binary, tally);
+  if (!reference) return tally;
+
+  // Right after each rename, where one file is new and the next not yet, and then at random stops.
+  std::vector<long> killPoints;
+  const std::vector<std::string>& stops = reference->run.stopNames;
+  for (std::size_t k = 0; k < stops.size(); ++k) {
+    if (stops[k].starts_with("rename") && stops[k].ends_with("exit")) killPoints.push_back(static_cast<long>(k + 1));
+  }
+  std::uniform_int_distribution<long> stop(1, reference->run.stops);
+  while (static_cast<int>(killPoints.size()) < kills) killPoints.push_back(stop(random));
+  KillAt(step, start.path(), *reference, killPoints, binary, tally);
+  return tally;
+}
+
+bool IsStoringStop(const std::string& stop) {
+  static const std::set<std::string> kStoring = {"openat", "write",  "pwrite64", "ftruncate", "fsync",
+                                                 "fdatasync", "fchmod", "close", "linkat", "rename",
+                                                 "renameat", "renameat2", "unlink", "unlinkat"};
+  return kStoring.count(stop.substr(0, stop.find(' '))) > 0;
+}
+
+KillTally KillAtEachStop(const KillStep& step, const std::function<bool(const std::string& stop)>& chosen,
+                         const std::string& binary) {
+  KillTally tally;
+  testing_support::ScratchDir start;
+  step.prepare(start.path());
+  const std::optional<Reference> reference = RunUnkilled(step, start.path(), binary, tally);
+  if (!reference) return tally;
+  std::vector<long> killPoints;
+  const std::vector<std::string>& stops = reference->run.stopNames;
+  for (std::size_t k = 0; k < stops.size(); ++k) {
+    if (chosen(stops[k])) {
+      killPoints.push_back(static_cast<long>(k + 1));
+      ++tally.stopsChosen[stops[k]];
+    }
+  }
+  KillAt(step, start.path(), *reference, killPoints, binary, tally);
   return tally;
 }
 
@@ -318,7 +391,9 @@ std::string Describe(const KillTally& tally) {
                      " left standings that disagree with the results; " +
                      std::to_string(tally.orphanFixtures) + " left a new fixtures file without its standings file; " +
                      std::to_string(tally.completedAtNextStart) + " were completed by the next start; " + std::to_string(tally.notKilled) +
-                     " kill points fell after the end; " + std::to_string(tally.faults.size()) + " faults. Killed at:";
+                     " kill points fell after the end; " + std::to_string(tally.missedStops) + " came at another stop than meant; " +
+                     std::to_string(tally.standingsAheadOfFixtures) + " left standings as after beside fixtures as before; " +
+                     std::to_string(tally.faults.size()) + " faults. Killed at:";
   for (const auto& [name, count] : tally.killedAt) text += " " + name + " " + std::to_string(count) + ",";
   if (text.back() == ',') text.pop_back();
   return text;

@@ -41,7 +41,10 @@ struct KillTally {
   int pairsDisagreeing = 0;      // killed runs after which a standings file disagrees with its results
   int orphanFixtures = 0;        // killed runs that left a fixtures file whose standings file is not there yet
   int completedAtNextStart = 0;  // killed runs whose change the next start completed (a kill between its renames)
+  int missedStops = 0;           // kills that came at another system call than the unkilled run made there
+  int standingsAheadOfFixtures = 0;  // killed runs that left a standings file as after beside its fixtures file as before
   std::map<std::string, int> killedAt;  // the system call at whose stop the kill came, by name
+  std::map<std::string, int> stopsChosen;  // KillAtEachStop: the stops chosen for a kill, by name
   std::vector<std::string> faults;
 };
 
@@ -51,6 +54,14 @@ struct TracingUnavailable {};
 // Runs the step once unkilled and then `kills` times killed (at least once right after
 // each rename the step makes, the rest at random stops); binary is the program.
 KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary);
+
+// Runs the step once unkilled and then once killed at each of its stops that chosen
+// takes (stop names as in KillTally::killedAt: "rename exit").
+KillTally KillAtEachStop(const KillStep& step, const std::function<bool(const std::string& stop)>& chosen,
+                         const std::string& binary);
+// The stops of the system calls that store: opening, writing, flushing, linking,
+// renaming and removing files (entries and exits).
+bool IsStoringStop(const std::string& stop);
 
 std::string Describe(const KillTally& tally);
 

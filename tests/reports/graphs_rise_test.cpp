@@ -21,12 +21,13 @@ TEST(GraphRise, AWinClimbsTwoInTheSeasonsOfTwoPointsAndThreeAfter) {
     int todaysSeason;
     int winRise;
   } cases[] = {
-      {"A", "9394", 1998, 2}, {"A", "9495", 1998, 2}, {"A", "9596", 1998, 3}, {"A", "9899", 1998, 3},
+      // 1994/95 was the first season of three points a win in both divisions.
+      {"A", "9394", 1998, 2}, {"A", "9495", 1998, 3}, {"A", "9596", 1998, 3}, {"A", "9899", 1998, 3},
       {"B", "9293", 1998, 2}, {"B", "9394", 1998, 2}, {"B", "9495", 1998, 3}, {"B", "9899", 1998, 3},
       // The century is read with the window of today's season: 00/01 and 26/27 are in
       // the 2000s from today's 2026/27 on, the 1990s stay where they were.
       {"A", "0001", 2026, 3}, {"B", "0001", 2026, 3}, {"A", "2627", 2026, 3}, {"B", "2627", 2026, 3},
-      {"A", "2728", 2026, 3}, {"A", "9394", 2026, 2}, {"A", "9495", 2026, 2}, {"B", "9394", 2026, 2},
+      {"A", "2728", 2026, 3}, {"A", "9394", 2026, 2}, {"A", "9495", 2026, 3}, {"B", "9394", 2026, 2},
       {"A", "9900", 2026, 3},
       // Two or more seasons past today's one are read in the 1900s.
       {"A", "2829", 2026, 2}, {"A", "0001", 1998, 2}, {"B", "0001", 1998, 2}, {"A", "2627", 1998, 2},

@@ -3,13 +3,16 @@
 // on its clock and stops them.
 #include "platform/audio/tone_speaker.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "platform/audio/tone_generator.h"
+#include "platform/libraries/sdl_library.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -49,49 +52,80 @@ class QuietStderr {
 
 void DiscardSdlLog(void*, int, SDL_LogPriority, const char*) {}
 
-class FallbackSpeaker : public Speaker {
+// Whether the system shows a sound device SDL could open: an ALSA or OSS playback
+// device, a sound server's socket, or a sound configuration of the user's or the
+// system's own. Where it shows none (a server, a container, a remote session) a
+// tone rings the fallback without loading SDL and its libraries, and without
+// starting SDL's audio, whose device watcher would hold up its own shutdown.
+bool SoundDeviceVisible() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("pcm", 0) == 0 && name.back() == 'p') return true;
+  }
+  const std::string home = Setting("HOME"), runtime = Setting("XDG_RUNTIME_DIR");
+  for (const std::string& path : {std::string("/dev/dsp"), std::string("/etc/asound.conf"), home + "/.asoundrc",
+                                  runtime + "/pulse/native", runtime + "/pipewire-0"}) {
+    if (path.front() == '/' && std::filesystem::exists(path, error)) return true;
+  }
+  return !Setting("PULSE_SERVER").empty() || !Setting("ALSA_CONFIG_PATH").empty();
+}
+
+// Square waves through an SDL audio device. Nothing is loaded or opened until the
+// first tone: a run that sounds none never starts SDL's audio. The device is open
+// only while a tone sounds: SDL's audio thread goes on playing silence into an
+// open device even while it is paused, which would wake the program about a
+// hundred times a second while it waits for a key. When the first tone finds no
+// device, this tone and every later one go to the fallback.
+class ToneSpeaker : public Speaker {
  public:
-  explicit FallbackSpeaker(std::function<void(int)> fallback) : fallback_(std::move(fallback)) {}
-  void startTone(int hertz) override {
-    if (fallback_) fallback_(hertz);
-  }
-  void stopTone() override {}
-
- private:
-  std::function<void(int)> fallback_;
-};
-
-class SdlToneSpeaker : public Speaker {
- public:
-  // Takes over the audio subsystem, initialised by the caller. The device is open
-  // only while a tone sounds: SDL's audio thread goes on playing silence into an
-  // open device even while it is paused, which would wake the program about a
-  // hundred times a second while it waits for a key. available() tells whether a
-  // device opens at all.
-  SdlToneSpeaker() {
-    available_ = open();
+  explicit ToneSpeaker(std::function<void(int)> fallback) : fallback_(std::move(fallback)) {}
+  ~ToneSpeaker() override {
     close();
+    if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   }
-  ~SdlToneSpeaker() override {
-    close();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  SdlToneSpeaker(const SdlToneSpeaker&) = delete;
-  SdlToneSpeaker& operator=(const SdlToneSpeaker&) = delete;
-
-  bool available() const { return available_; }
+  ToneSpeaker(const ToneSpeaker&) = delete;
+  ToneSpeaker& operator=(const ToneSpeaker&) = delete;
 
   void startTone(int hertz) override {
+    if (state_ == State::NotTried) state_ = startAudio() ? State::Sounding : State::Fallback;
+    if (state_ == State::Fallback) {
+      if (fallback_) fallback_(hertz);
+      return;
+    }
     if (device_ == 0 && !open()) return;
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     generator_.start(hertz);
-    SDL_UnlockAudioDevice(device_);
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->UnlockAudioDevice(device_);
+    sdl_->PauseAudioDevice(device_, 0);
   }
 
   void stopTone() override { close(); }
 
  private:
+  enum class State { NotTried, Sounding, Fallback };
+
+  // SDL loaded and its audio started, and the device opened for the first tone.
+  bool startAudio() {
+    // A driver named by hand (SDL_AUDIODRIVER) is always tried.
+    if (Setting("SDL_AUDIODRIVER").empty() && !SoundDeviceVisible()) return false;
+    sdl_ = Sdl(nullptr);
+    if (!sdl_) return false;
+    // SDL's own log would go to stderr; a missing device is not news to the user.
+    sdl_->LogSetOutputFunction(&DiscardSdlLog, nullptr);
+    // The terminal display installs its own signal handlers; SDL must not take them over.
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    {
+      QuietStderr quiet;
+      if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    }
+    audioStarted_ = true;
+    if (open()) return true;
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
+    return false;
+  }
+
   // Opens the device paused, so that the callback runs only once the tone is set.
   bool open() {
     QuietStderr quiet;
@@ -103,41 +137,35 @@ class SdlToneSpeaker : public Speaker {
     wanted.callback = &Fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ != 0) generator_ = ToneGenerator(obtained.freq, kAmplitude);
     return device_ != 0;
   }
 
   void close() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ != 0) sdl_->CloseAudioDevice(device_);
     device_ = 0;
   }
 
   // Runs on SDL's audio thread, under the device lock.
   static void Fill(void* self, Uint8* stream, int length) {
-    static_cast<SdlToneSpeaker*>(self)->generator_.render(reinterpret_cast<int16_t*>(stream),
-                                                          length / static_cast<int>(sizeof(int16_t)));
+    static_cast<ToneSpeaker*>(self)->generator_.render(reinterpret_cast<int16_t*>(stream),
+                                                       length / static_cast<int>(sizeof(int16_t)));
   }
 
+  std::function<void(int)> fallback_;
+  State state_ = State::NotTried;
+  const SdlFunctions* sdl_ = nullptr;
+  bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
-  bool available_ = false;
   ToneGenerator generator_{kSampleRate, kAmplitude};
 };
 
 }  // namespace
 
 std::unique_ptr<Speaker> CreateToneSpeaker(std::function<void(int hertz)> fallbackTone) {
-  // SDL's own log would go to stderr too; a missing device is not news to the user.
-  SDL_LogSetOutputFunction(&DiscardSdlLog, nullptr);
-  // The terminal display installs its own signal handlers; SDL must not take them over.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-
-  QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<FallbackSpeaker>(std::move(fallbackTone));
-  auto speaker = std::make_unique<SdlToneSpeaker>();
-  if (!speaker->available()) return std::make_unique<FallbackSpeaker>(std::move(fallbackTone));
-  return speaker;
+  return std::make_unique<ToneSpeaker>(std::move(fallbackTone));
 }
 
 }  // namespace platform

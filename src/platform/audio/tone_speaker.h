@@ -14,8 +14,9 @@ namespace platform {
 // phase (in samples, updated), at the given amplitude. Pure: tested without a device.
 void RenderSquareWave(int hertz, int sampleRate, int16_t amplitude, int16_t* out, int count, double& phase);
 
-// fallbackTone(hertz) is called when no sound device could be opened (the
-// terminal rings its bell for the low tone; the window stays silent).
+// The sound device is looked for at the first tone (SDL loaded then, not before);
+// fallbackTone(hertz) is called for every tone when none opened (the terminal
+// rings its bell for the low tone; the window stays silent).
 std::unique_ptr<Speaker> CreateToneSpeaker(std::function<void(int hertz)> fallbackTone);
 
 }  // namespace platform

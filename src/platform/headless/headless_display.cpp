@@ -50,8 +50,11 @@ const Framebuffer& SnapshotPixels::framebuffer() const {
 }
 
 HeadlessDisplay::HeadlessDisplay(ScreenModel& screen, std::vector<ScriptStep> script, std::string dumpDir,
-                                 const std::string& start)
-    : screen_(screen), script_(std::move(script)), dumpDir_(std::move(dumpDir)) {
+                                 const std::string& start, HeadlessRecording recording)
+    : screen_(screen),
+      records_(recording == HeadlessRecording::Everything),
+      script_(std::move(script)),
+      dumpDir_(std::move(dumpDir)) {
   ParseStart(start, date_, startMsOfDay_);
 }
 
@@ -68,6 +71,7 @@ std::size_t HeadlessDisplay::keysLeft() const {
 void HeadlessDisplay::takeSnapshot() {
   const bool screenChanged = screen_.revision() != snapshotRevision_;
   if (!screenChanged && screen_.hint.revision() == snapshotHintRevision_) return;
+  if (!records_ && dumpDir_.empty()) return;
   snapshotRevision_ = screen_.revision();
   snapshotHintRevision_ = screen_.hint.revision();
   Snapshot shot{screen_.mode(), {}, {}, HintToUtf8(screen_.hint), CursorOf(screen_.text)};
@@ -95,7 +99,7 @@ void HeadlessDisplay::takeSnapshot() {
     }
     if (!shot.hint.empty()) writeText(path + "hint", shot.hint + "\n");
   }
-  snapshots_.push_back(std::move(shot));
+  if (records_) snapshots_.push_back(std::move(shot));
 }
 
 void HeadlessDisplay::shutdown() {
@@ -106,11 +110,14 @@ void HeadlessDisplay::shutdown() {
 }
 
 uint8_t HeadlessDisplay::readKey() {
-  keyReadTimes_.push_back(nowMs_);
+  if (records_) keyReadTimes_.push_back(nowMs_);
   takeSnapshot();
   for (;;) {
     while (next_ < script_.size() && script_[next_].kind == ScriptStep::Wait) nowMs_ += script_[next_++].value;
     if (next_ < script_.size() || !stream_ || !streamError_.empty()) break;
+    // The keys typed are let go: a long stream does not pile up.
+    script_.clear();
+    next_ = 0;
     // A line at a time; a quoted text may go on over the next lines.
     std::string text, line;
     QuoteTracker quotes;
@@ -158,14 +165,16 @@ std::shared_ptr<const Snapshot> HeadlessDisplay::shown() {
 
 void HeadlessDisplay::sleepMilliseconds(int ms) {
   if (ms < 0) ms = 0;
-  pauses_.push_back(ms);
-  pauseScreens_.push_back(shown());
+  if (records_) {
+    pauses_.push_back(ms);
+    pauseScreens_.push_back(shown());
+  }
   nowMs_ += ms;
 }
 
 void HeadlessDisplay::startTone(int hertz) {
   stopTone();
-  tones_.push_back({hertz, nowMs_, -1, shown()});
+  if (records_) tones_.push_back({hertz, nowMs_, -1, shown()});
 }
 
 void HeadlessDisplay::stopTone() {
@@ -190,7 +199,8 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
     if (::fstat(0, &input) == 0 && S_ISDIR(input.st_mode)) {
       throw std::invalid_argument("cannot read the key script from standard input: it is a folder");
     }
-    auto display = std::make_unique<HeadlessDisplay>(screen, std::vector<ScriptStep>{}, options.dumpDir, options.clock);
+    auto display = std::make_unique<HeadlessDisplay>(screen, std::vector<ScriptStep>{}, options.dumpDir, options.clock,
+                                                     HeadlessRecording::OutputsOnly);
     display->streamFrom(std::cin);
     display->printFinalScreen();
     return display;
@@ -208,7 +218,8 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
     if (in.bad()) throw std::invalid_argument("cannot read the key script " + options.keysFile);
     script = text.str();
   }
-  auto display = std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock);
+  auto display = std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock,
+                                                   HeadlessRecording::OutputsOnly);
   display->printFinalScreen();
   return display;
 }

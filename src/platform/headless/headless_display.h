@@ -2,7 +2,9 @@
 // The headless display: keys from a script, a virtual clock, a recording
 // speaker, and snapshots of the screen and its hint line whenever the program
 // waits for a key.
-// It records everything so that tests can assert on it.
+// Made by a test, it records everything so that the test can assert on it; the
+// program's own runs keep only what their outputs need (the screen as it stands,
+// the --dump files written as they come), so that their memory does not grow with the keys.
 
 #include <array>
 #include <istream>
@@ -55,11 +57,18 @@ struct Snapshot {
   Cursor cursor;         // text mode
 };
 
+// What the display keeps of the run besides its outputs.
+enum class HeadlessRecording {
+  Everything,  // the snapshots, tones, pauses and times of the keys (tests)
+  OutputsOnly  // nothing: the program's own runs
+};
+
 class HeadlessDisplay : public Display, public Keyboard, public Clock, public Speaker {
  public:
   // start: "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS[.hh]"; empty starts at the system
   // clock's date and time of day, from where the virtual clock runs on.
-  HeadlessDisplay(ScreenModel& screen, std::vector<ScriptStep> script, std::string dumpDir, const std::string& start);
+  HeadlessDisplay(ScreenModel& screen, std::vector<ScriptStep> script, std::string dumpDir, const std::string& start,
+                  HeadlessRecording recording = HeadlessRecording::Everything);
 
   void present() override;
   Keyboard& keyboard() override { return *this; }
@@ -86,7 +95,7 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   void startTone(int hertz) override;
   void stopTone() override;
 
-  // What was recorded.
+  // What was recorded (empty unless the display records everything).
   const std::vector<RecordedTone>& tones() const { return tones_; }
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   const std::vector<int>& pauses() const { return pauses_; }
@@ -104,6 +113,7 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   std::shared_ptr<const Snapshot> shown();
 
   ScreenModel& screen_;
+  bool records_;
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
   std::istream* stream_ = nullptr;

@@ -274,9 +274,7 @@ void Graphics::bar(int x1, int y1, int x2, int y2) {
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), kPixelHeight - 1);
   const auto colour = static_cast<uint8_t>(state_->fillColour);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) screen_.pixels.set(x, y, colour);
-  }
+  for (int y = top; y <= bottom; ++y) screen_.pixels.fillRow(y, left, right, colour);
   if (left <= right && top <= bottom) screen_.texts.coverArea(left, top, right, bottom);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/terminal/chafa_presenter.h"
 
-#include <chafa.h>
 #include <malloc.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/libraries/chafa_library.h"
 #include "platform/platform.h"
 #include "platform/terminal/curses_api.h"
 #include "platform/terminal/symbol_picture.h"
@@ -73,49 +73,57 @@ CellSize TerminalCellSize() {
 }
 
 // The canvas in cells that shows the whole framebuffer at its proportions within cols x rows.
-void FitCanvas(int cols, int rows, const CellSize& cell, int& width, int& height) {
+void FitCanvas(const ChafaFunctions& chafa, int cols, int rows, const CellSize& cell, int& width, int& height) {
   width = std::max(1, cols);
   height = std::max(1, rows);
-  chafa_calc_canvas_geometry(kPixelWidth, kPixelHeight, &width, &height,
+  chafa.calc_canvas_geometry(kPixelWidth, kPixelHeight, &width, &height,
                              static_cast<float>(cell.width) / static_cast<float>(cell.height), TRUE, FALSE);
   width = std::clamp(width, 1, std::max(1, cols));
   height = std::clamp(height, 1, std::max(1, rows));
 }
 
-}  // namespace
-
-PixelProtocol ChoosePixelProtocol(ChafaTermInfo* detected) {
-  const std::string wanted = Setting("TABELLON_GRAPHICS");
-  if (wanted == "symbols") return PixelProtocol::Symbols;
-  if (wanted == "sixel") return PixelProtocol::Sixels;
-  if (wanted == "kitty") return PixelProtocol::Kitty;
-  if (wanted == "iterm2") return PixelProtocol::Iterm2;
-  if (chafa_term_info_have_seq(detected, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return PixelProtocol::Kitty;
-  if (chafa_term_info_have_seq(detected, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) return PixelProtocol::Iterm2;
-  if (chafa_term_info_have_seq(detected, CHAFA_TERM_SEQ_BEGIN_SIXELS)) return PixelProtocol::Sixels;
+// The protocol the terminal named by the environment shows images with, as libchafa knows it.
+PixelProtocol DetectedProtocol(const ChafaFunctions& chafa, ChafaTermInfo* detected) {
+  if (chafa.term_info_have_seq(detected, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return PixelProtocol::Kitty;
+  if (chafa.term_info_have_seq(detected, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE)) return PixelProtocol::Iterm2;
+  if (chafa.term_info_have_seq(detected, CHAFA_TERM_SEQ_BEGIN_SIXELS)) return PixelProtocol::Sixels;
   return PixelProtocol::Symbols;
 }
 
-ChafaPresenter::ChafaPresenter(const TerminalTraits& traits) : traits_(traits) {
-  termInfo_ = chafa_term_db_detect(chafa_term_db_get_default(), environ);
-  protocol_ = traits_.utf8 ? ChoosePixelProtocol(termInfo_) : PixelProtocol::Symbols;
-  // A protocol asked for by the setting needs its sequences even where the terminal is not known for it.
-  ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
-  chafa_term_info_supplement(termInfo_, fallback);
-  chafa_term_info_unref(fallback);
-  if (protocol_ == PixelProtocol::Kitty) SetFarewellBytes(kKittyDeleteAll);
+}  // namespace
 
+ChafaPresenter::ChafaPresenter(const TerminalTraits& traits) : traits_(traits) {
   for (int i = 0; i < 16; ++i) {
     if (traits_.colours >= 256) colourOf_[i] = Nearest256(kPalette[i]);
     else if (traits_.colours >= 16) colourOf_[i] = kAnsiOfPalette[i];
     else colourOf_[i] = kAnsiOfPalette[i] & 7;
   }
+}
+
+// From the setting TABELLON_GRAPHICS (symbols, sixel, kitty, iterm2) when given, otherwise
+// from what libchafa knows of the terminal; symbols where libchafa is not installed.
+void ChafaPresenter::chooseProtocol() {
+  protocolChosen_ = true;
+  const std::string wanted = Setting("TABELLON_GRAPHICS");
+  if (!traits_.utf8 || wanted == "symbols") return;
+  chafa_ = Chafa(nullptr);
+  if (!chafa_) return;
+  termInfo_ = chafa_->term_db_detect(chafa_->term_db_get_default(), environ);
+  protocol_ = wanted == "sixel"    ? PixelProtocol::Sixels
+              : wanted == "kitty"  ? PixelProtocol::Kitty
+              : wanted == "iterm2" ? PixelProtocol::Iterm2
+                                   : DetectedProtocol(*chafa_, termInfo_);
+  // A protocol asked for by the setting needs its sequences even where the terminal is not known for it.
+  ChafaTermInfo* fallback = chafa_->term_db_get_fallback_info(chafa_->term_db_get_default());
+  chafa_->term_info_supplement(termInfo_, fallback);
+  chafa_->term_info_unref(fallback);
+  if (protocol_ == PixelProtocol::Kitty) SetFarewellBytes(kKittyDeleteAll);
   // The pictures are small: worker threads would each keep a memory arena for the rest of the run.
-  chafa_set_n_threads(1);
+  chafa_->set_n_threads(1);
 }
 
 ChafaPresenter::~ChafaPresenter() {
-  if (termInfo_) chafa_term_info_unref(termInfo_);
+  if (termInfo_) chafa_->term_info_unref(termInfo_);
 }
 
 void ChafaPresenter::convert(const Framebuffer& pixels) {
@@ -135,6 +143,7 @@ void ChafaPresenter::present(const Framebuffer& pixels, const DrawnTexts& texts,
   if (!force && pixels.revision() == shownRevision_ && texts.revision() == shownTexts_) return;
   shownRevision_ = pixels.revision();
   shownTexts_ = texts.revision();
+  if (!protocolChosen_) chooseProtocol();
   if (protocol_ == PixelProtocol::Symbols) {
     drawSymbols(pixels, texts);
     return;
@@ -189,19 +198,19 @@ void ChafaPresenter::drawImage() {
   const int rows = std::max(1, getmaxy(stdscr) - 1);
   const CellSize cell = TerminalCellSize();
   int width = 0, height = 0;
-  FitCanvas(cols, rows, cell, width, height);
+  FitCanvas(*chafa_, cols, rows, cell, width, height);
 
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, width, height);
-  chafa_canvas_config_set_cell_geometry(config, cell.width, cell.height);
-  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_pixel_mode(config, protocol_ == PixelProtocol::Sixels  ? CHAFA_PIXEL_MODE_SIXELS
+  ChafaCanvasConfig* config = chafa_->canvas_config_new();
+  chafa_->canvas_config_set_geometry(config, width, height);
+  chafa_->canvas_config_set_cell_geometry(config, cell.width, cell.height);
+  chafa_->canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_->canvas_config_set_pixel_mode(config, protocol_ == PixelProtocol::Sixels  ? CHAFA_PIXEL_MODE_SIXELS
                                              : protocol_ == PixelProtocol::Kitty ? CHAFA_PIXEL_MODE_KITTY
                                                                                  : CHAFA_PIXEL_MODE_ITERM2);
-  ChafaCanvas* canvas = chafa_canvas_new(config);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), kPixelWidth, kPixelHeight,
+  ChafaCanvas* canvas = chafa_->canvas_new(config);
+  chafa_->canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), kPixelWidth, kPixelHeight,
                                kPixelWidth * 4);
-  GString* image = chafa_canvas_print(canvas, termInfo_);
+  GString* image = chafa_->canvas_print(canvas, termInfo_);
 
   // curses blanks its picture of the screen first; the image then goes past it.
   werase(stdscr);
@@ -218,9 +227,9 @@ void ChafaPresenter::drawImage() {
   out.append(image->str, image->len);
   WriteAll(STDOUT_FILENO, out.data(), out.size());
 
-  g_string_free(image, TRUE);
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
+  chafa_->string_free(image, TRUE);
+  chafa_->canvas_unref(canvas);
+  chafa_->canvas_config_unref(config);
 }
 
 }  // namespace platform::terminal

@@ -14,13 +14,13 @@
 
 typedef struct ChafaTermInfo ChafaTermInfo;
 
+namespace platform {
+struct ChafaFunctions;
+}
+
 namespace platform::terminal {
 
 enum class PixelProtocol { Symbols, Sixels, Kitty, Iterm2 };
-
-// From the setting TABELLON_GRAPHICS (symbols, sixel, kitty, iterm2) when given,
-// otherwise from what libchafa knows of the terminal named by the environment.
-PixelProtocol ChoosePixelProtocol(ChafaTermInfo* detected);
 
 class ChafaPresenter {
  public:
@@ -37,11 +37,15 @@ class ChafaPresenter {
   bool bypassesCurses() const { return protocol_ != PixelProtocol::Symbols; }
 
  private:
+  void chooseProtocol();
   void convert(const Framebuffer& pixels);
   void drawSymbols(const Framebuffer& pixels, const DrawnTexts& texts);
   void drawImage();
 
   TerminalTraits traits_;
+  // libchafa is loaded, and the protocol chosen, when the first picture is drawn.
+  bool protocolChosen_ = false;
+  const ChafaFunctions* chafa_ = nullptr;
   ChafaTermInfo* termInfo_ = nullptr;
   PixelProtocol protocol_ = PixelProtocol::Symbols;
   std::vector<uint8_t> rgba_;

@@ -2,8 +2,6 @@
 // resizable in whole multiples, showing the screen model; keys from SDL's
 // keyboard and text input; the real clock; square-wave tones when a sound
 // device opens, silence otherwise.
-#include <SDL.h>
-
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include "platform/audio/tone_speaker.h"
 #include "platform/backends.h"
 #include "platform/fonts/psf_font.h"
+#include "platform/libraries/sdl_library.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "platform/window/screen_renderer.h"
@@ -36,14 +35,22 @@ PsfFont LoadWindowFont() {
   return *std::move(font);
 }
 
-[[noreturn]] void SdlFailed(const std::string& what) {
-  throw std::runtime_error("cannot open the window: " + what + " (" + SDL_GetError() + ")");
+// SDL, opened for the window: the one line the user gets when it cannot be.
+const SdlFunctions& WindowSdl() {
+  std::string problem;
+  const SdlFunctions* sdl = Sdl(&problem);
+  if (!sdl) throw std::runtime_error("cannot open the window: " + problem);
+  return *sdl;
+}
+
+[[noreturn]] void SdlFailed(const SdlFunctions& sdl, const std::string& what) {
+  throw std::runtime_error("cannot open the window: " + what + " (" + sdl.GetError() + ")");
 }
 
 // The largest whole multiple of 640 x 480 that leaves room on the desktop.
-int InitialScale() {
+int InitialScale(const SdlFunctions& sdl) {
   SDL_DisplayMode desktop{};
-  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 1;
+  if (sdl.GetDesktopDisplayMode(0, &desktop) != 0) return 1;
   int scale = 1;
   while (kPixelWidth * (scale + 1) <= desktop.w * 9 / 10 && kPixelHeight * (scale + 1) <= desktop.h * 9 / 10) ++scale;
   return scale;
@@ -78,11 +85,11 @@ class WindowDisplay : public Display, public Keyboard {
     shownHintRevision_ = screen_.hint.revision();
     stale_ = false;
     RenderScreen(screen_, font_, pixels_);
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kPixelWidth * static_cast<int>(sizeof(uint32_t)));
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), kPixelWidth * static_cast<int>(sizeof(uint32_t)));
+    sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_->RenderClear(renderer_);
+    sdl_->RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl_->RenderPresent(renderer_);
   }
 
   Keyboard& keyboard() override { return *this; }
@@ -91,23 +98,24 @@ class WindowDisplay : public Display, public Keyboard {
 
   void shutdown() override {
     speaker_ = std::make_unique<SilentSpeaker>();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (!sdl_) return;
+    if (texture_) sdl_->DestroyTexture(texture_);
+    if (renderer_) sdl_->DestroyRenderer(renderer_);
+    if (window_) sdl_->DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
     if (videoStarted_) {
-      SDL_StopTextInput();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      SDL_Quit();
+      sdl_->StopTextInput();
+      sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+      sdl_->Quit();
       videoStarted_ = false;
     }
   }
 
   // Started from a desktop menu there is no terminal to read stderr on.
   void reportError(const std::string& message) override {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+    if (sdl_) sdl_->ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
   }
 
   // Waits in SDL_WaitEvent: no CPU is used until a key (or a window event) arrives.
@@ -115,7 +123,7 @@ class WindowDisplay : public Display, public Keyboard {
     present();
     while (pending_.empty()) {
       SDL_Event event;
-      if (SDL_WaitEvent(&event) == 0) throw std::runtime_error(std::string("window events lost: ") + SDL_GetError());
+      if (sdl_->WaitEvent(&event) == 0) throw std::runtime_error(std::string("window events lost: ") + sdl_->GetError());
       handle(event);
       present();
     }
@@ -132,29 +140,30 @@ class WindowDisplay : public Display, public Keyboard {
     if (Setting("DISPLAY").empty() && Setting("WAYLAND_DISPLAY").empty() && Setting("SDL_VIDEODRIVER").empty()) {
       throw std::runtime_error(kNoDesktop);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) SdlFailed("no desktop to open it on");
+    sdl_ = &WindowSdl();
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) SdlFailed(*sdl_, "no desktop to open it on");
     videoStarted_ = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl_->GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
     if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") throw std::runtime_error(kNoDesktop);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    int scale = InitialScale();
+    sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    int scale = InitialScale(*sdl_);
     // Hidden until its renderer is made: an accelerated renderer may replace the
     // window with one of its own kind, which would otherwise flash up and vanish.
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPixelWidth * scale,
+    window_ = sdl_->CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPixelWidth * scale,
                                kPixelHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (!window_) SdlFailed("SDL_CreateWindow");
+    if (!window_) SdlFailed(*sdl_, "SDL_CreateWindow");
     // Below 640 x 480 a whole-number scale would be zero and show nothing.
-    SDL_SetWindowMinimumSize(window_, kPixelWidth, kPixelHeight);
+    sdl_->SetWindowMinimumSize(window_, kPixelWidth, kPixelHeight);
     setIcon();
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) SdlFailed("SDL_CreateRenderer");
-    SDL_ShowWindow(window_);
-    SDL_RenderSetLogicalSize(renderer_, kPixelWidth, kPixelHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    renderer_ = sdl_->CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) SdlFailed(*sdl_, "SDL_CreateRenderer");
+    sdl_->ShowWindow(window_);
+    sdl_->RenderSetLogicalSize(renderer_, kPixelWidth, kPixelHeight);
+    sdl_->RenderSetIntegerScale(renderer_, SDL_TRUE);
     createTexture();
-    SDL_StartTextInput();
+    sdl_->StartTextInput();
     speaker_ = CreateToneSpeaker({});
   }
 
@@ -190,10 +199,10 @@ class WindowDisplay : public Display, public Keyboard {
   }
 
   void createTexture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPixelWidth,
+    if (texture_) sdl_->DestroyTexture(texture_);
+    texture_ = sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPixelWidth,
                                  kPixelHeight);
-    if (!texture_) SdlFailed("SDL_CreateTexture");
+    if (!texture_) SdlFailed(*sdl_, "SDL_CreateTexture");
   }
 
   // The three bands of the title screen: green, white, red.
@@ -205,17 +214,18 @@ class WindowDisplay : public Display, public Keyboard {
         icon[y * kIconSize + x] = PaletteArgb(colour);
       }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), kIconSize, kIconSize, 32,
+    SDL_Surface* surface = sdl_->CreateRGBSurfaceWithFormatFrom(icon.data(), kIconSize, kIconSize, 32,
                                                               kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
-    SDL_SetWindowIcon(window_, surface);
-    SDL_FreeSurface(surface);
+    sdl_->SetWindowIcon(window_, surface);
+    sdl_->FreeSurface(surface);
   }
 
   ScreenModel& screen_;
   PsfFont font_;
   SystemClock clock_;
   std::unique_ptr<Speaker> speaker_ = std::make_unique<SilentSpeaker>();
+  const SdlFunctions* sdl_ = nullptr;  // loaded once a desktop is there to open the window on
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

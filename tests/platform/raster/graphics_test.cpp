@@ -182,6 +182,21 @@ TEST_F(Raster, BarsFillBothCornersInAnyOrderAndAreClipped) {
   EXPECT_EQ(InkOf(screen.pixels, 4).count, 640 * 4);
 }
 
+// The displays redraw when the framebuffer's revision moves: a bar that paints
+// nothing new must leave it, one that changes a single pixel must move it.
+TEST_F(Raster, ABarMovesTheRevisionOnlyWhenItChangesAPixel) {
+  g.setFillColor(4);
+  g.bar(100, 100, 200, 150);
+  const uint64_t painted = screen.pixels.revision();
+  g.bar(120, 110, 180, 140);
+  EXPECT_EQ(screen.pixels.revision(), painted) << "the same colour over itself";
+  screen.pixels.set(200, 150, 1);
+  const uint64_t oneChanged = screen.pixels.revision();
+  g.bar(100, 100, 200, 150);
+  EXPECT_NE(screen.pixels.revision(), oneChanged) << "the last pixel of the last row painted again";
+  EXPECT_EQ(at(200, 150), 4);
+}
+
 TEST_F(Raster, LinesAreClippedAtTheScreenEdge) {
   g.line(600, 470, 700, 490);
   EXPECT_EQ(at(600, 470), kWhite);

@@ -1,0 +1,123 @@
+#include "interchange/season_charts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interchange/html_text.h"
+
+namespace interchange {
+
+namespace {
+
+constexpr int kClassicTop = 76;
+
+// One decimal, as the coordinates need.
+std::string Number(double v) {
+  const long tenths = std::lround(v * 10);
+  const long whole = std::labs(tenths) / 10;
+  return (tenths < 0 ? "-" : "") + std::to_string(whole) + "." + std::to_string(std::labs(tenths) % 10);
+}
+
+// The plot's frame in the SVG's own units.
+struct Frame {
+  double left, right, top, bottom;
+  int lastDay;
+  double X(int day) const { return left + (right - left) * (lastDay > 0 ? static_cast<double>(day) / lastDay : 0); }
+};
+
+std::string Line(const Frame& frame, const std::vector<double>& ys, int firstDay, int club, const std::string& name,
+                 const std::string& colour) {
+  std::string points;
+  for (std::size_t k = 0; k < ys.size(); ++k) {
+    points += (k ? " " : "") + Number(frame.X(firstDay + static_cast<int>(k))) + "," + Number(ys[k]);
+  }
+  return "<polyline class=\"linea\" data-squadra=\"" + std::to_string(club) + "\" stroke=\"" + colour +
+         "\" points=\"" + points + "\"><title>" + name + "</title></polyline>\n";
+}
+
+void DayAxis(const Frame& frame, int firstDay, std::string& out) {
+  const int step = frame.lastDay > 20 ? 5 : frame.lastDay > 10 ? 2 : 1;
+  for (int day = firstDay; day <= frame.lastDay; ++day) {
+    if (day != firstDay && day % step != 0 && day != frame.lastDay) continue;
+    out += "<text x=\"" + Number(frame.X(day)) + "\" y=\"" + Number(frame.bottom + 18) +
+           "\" text-anchor=\"middle\">" + std::to_string(day) + "</text>\n";
+  }
+  out += "<text x=\"" + Number((frame.left + frame.right) / 2) + "\" y=\"" + Number(frame.bottom + 36) +
+         "\" text-anchor=\"middle\">giornata</text>\n";
+}
+
+std::string Open(const std::string& id, double width, double height, const std::string& label) {
+  return "<svg class=\"grafico\" id=\"" + id + "\" viewBox=\"0 0 " +
+         Number(width) + " " + Number(height) + "\" role=\"img\" aria-label=\"" + label + "\">\n";
+}
+
+}  // namespace
+
+int PointsScaleTop(int highest) {
+  if (highest <= kClassicTop) return kClassicTop;
+  return (highest + 9) / 10 * 10;
+}
+
+std::vector<std::string> ClubColours(int clubs) {
+  std::vector<std::string> colours;
+  for (int k = 0; k < clubs; ++k) {
+    // Hues a golden angle apart, two lightnesses in turn: neighbours differ most.
+    const int hue = (k * 137 + 210) % 360;
+    const int lightness = k % 2 ? 42 : 55;
+    colours.push_back("hsl(" + std::to_string(hue) + ",70%," + std::to_string(lightness) + "%)");
+  }
+  return colours;
+}
+
+std::string PositionsChart(const SeasonFigures& f, const std::vector<std::string>& colours) {
+  const int n = f.ClubCount();
+  const Frame frame{34, 720, 14, 14 + 22.0 * std::max(1, n - 1), std::max(1, f.lastDay)};
+  const auto y = [&](int position) { return frame.top + (frame.bottom - frame.top) * (position - 1) / std::max(1, n - 1); };
+  std::string out = Open("grafico-posizioni", 880, frame.bottom + 44, "Posizioni giornata per giornata");
+  for (int p = 1; p <= n; ++p) {
+    out += "<line class=\"rete\" x1=\"" + Number(frame.left) + "\" x2=\"" + Number(frame.right) + "\" y1=\"" +
+           Number(y(p)) + "\" y2=\"" + Number(y(p)) + "\"/><text x=\"" + Number(frame.left - 8) + "\" y=\"" +
+           Number(y(p) + 4) + "\" text-anchor=\"end\">" + std::to_string(p) + "</text>\n";
+  }
+  DayAxis(frame, 1, out);
+  for (int club = 0; club < n && f.lastDay > 0; ++club) {
+    std::vector<double> ys;
+    for (int day = 1; day <= f.lastDay; ++day) ys.push_back(y(f.positions[static_cast<std::size_t>(day)][static_cast<std::size_t>(club)]));
+    const std::string name = ClubHtml(f.clubs[static_cast<std::size_t>(club)]);
+    out += Line(frame, ys, 1, club, name, colours[static_cast<std::size_t>(club)]);
+    out += "<text x=\"" + Number(frame.right + 8) + "\" y=\"" + Number(ys.back() + 4) + "\">" + name + "</text>\n";
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+std::string PointsChart(const SeasonFigures& f, const std::vector<std::string>& colours) {
+  const int n = f.ClubCount();
+  std::vector<std::vector<int>> lines;
+  int highest = 0;
+  for (int club = 0; club < n; ++club) {
+    lines.push_back(f.PointsLine(club));
+    for (int v : lines.back()) highest = std::max(highest, v);
+  }
+  const int top = PointsScaleTop(highest);
+  const Frame frame{40, 860, 14, 400, std::max(1, f.lastDay)};
+  const auto y = [&](int points) { return frame.bottom - (frame.bottom - frame.top) * points / top; };
+  std::string out = Open("grafico-punti", 880, frame.bottom + 44, "Punti giornata per giornata");
+  for (int p = 0; p <= top; p += 10) {
+    out += "<line class=\"rete\" x1=\"" + Number(frame.left) + "\" x2=\"" + Number(frame.right) + "\" y1=\"" +
+           Number(y(p)) + "\" y2=\"" + Number(y(p)) + "\"/><text x=\"" + Number(frame.left - 8) + "\" y=\"" +
+           Number(y(p) + 4) + "\" text-anchor=\"end\">" + std::to_string(p) + "</text>\n";
+  }
+  out += "<line class=\"asse\" x1=\"" + Number(frame.left) + "\" x2=\"" + Number(frame.right) + "\" y1=\"" +
+         Number(frame.bottom) + "\" y2=\"" + Number(frame.bottom) + "\"/>\n";
+  DayAxis(frame, 0, out);
+  for (int club = 0; club < n; ++club) {
+    std::vector<double> ys;
+    for (int v : lines[static_cast<std::size_t>(club)]) ys.push_back(y(v));
+    out += Line(frame, ys, 0, club, ClubHtml(f.clubs[static_cast<std::size_t>(club)]), colours[static_cast<std::size_t>(club)]);
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace interchange

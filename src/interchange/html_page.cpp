@@ -31,7 +31,7 @@ struct Page {
   const SeasonFiles& season;
   const SeasonFigures& f;
   const SiteLinks* links;
-  std::vector<Zone> zones;
+  const std::vector<Zone>& zones;
   std::string out;
 
   const std::string& Name(int club) const { return f.clubs[static_cast<std::size_t>(club)]; }
@@ -39,8 +39,9 @@ struct Page {
   // Pos, Squadra, G V N P GF GS DR Pt and, for the standings, Forma.
   void TableHead(bool withForm) {
     out += "<thead><tr><th title=\"posizione\">Pos</th><th class=\"squadra\">Squadra</th>"
-           "<th title=\"giocate\">G</th><th title=\"vinte\">V</th><th title=\"nulle (pareggi)\">N</th>"
-           "<th title=\"perse\">P</th><th title=\"gol fatti\">GF</th><th title=\"gol subiti\">GS</th>"
+           "<th title=\"giocate\">G</th><th class=\"vnp\" title=\"vinte\">V</th>"
+           "<th class=\"vnp\" title=\"nulle (pareggi)\">N</th><th class=\"vnp\" title=\"perse\">P</th>"
+           "<th class=\"gol\" title=\"gol fatti\">GF</th><th class=\"gol\" title=\"gol subiti\">GS</th>"
            "<th title=\"differenza reti\">DR</th><th title=\"punti\">Pt</th>";
     if (withForm) out += "<th class=\"testo\" title=\"ultime cinque partite\">Forma</th>";
     out += "</tr></thead>\n";
@@ -59,7 +60,8 @@ struct Page {
              (zone ? std::string(" title=\"") + zone->name + "\"" : "") + ">" + std::to_string(position) +
              "</td><td class=\"squadra\">" + ClubLink(Name(r.club), links) +
              (r.penalty ? " <span class=\"pen\" title=\"penalizzazione\">*</span>" : "") + "</td>" + Cell(r.played) +
-             Cell(r.won) + Cell(r.drawn) + Cell(r.lost) + Cell(r.goalsFor) + Cell(r.goalsAgainst) + "<td>" +
+             Cell(r.won, "vnp") + Cell(r.drawn, "vnp") + Cell(r.lost, "vnp") + Cell(r.goalsFor, "gol") +
+             Cell(r.goalsAgainst, "gol") + "<td>" +
              Signed(r.GoalDifference()) + "</td>" + Cell(r.points, "pt");
       if (formDay >= 0) out += "<td class=\"forma\">" + FormHtml(f.Form(r.club, formDay)) + "</td>";
       out += "</tr>\n";

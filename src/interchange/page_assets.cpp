@@ -73,7 +73,10 @@ dl.legenda dt { font-weight: 700; } dl.legenda dd { margin: 0; }
 .elenco { columns: 14rem; padding-left: 1.2rem; }
 footer { color: var(--muted); font-size: 0.85rem; border-top: 1px solid var(--rule); margin-top: 2rem; }
 [hidden] { display: none !important; }
-@media (max-width: 40rem) { body { font-size: 15px; } th, td { padding: 0.25rem 0.3rem; } header.testata h1 { font-size: 1.3rem; } }
+@media (max-width: 40rem) { body { font-size: 15px; } th, td { padding: 0.25rem 0.3rem; } header.testata h1 { font-size: 1.3rem; }
+  header.testata > div, main, footer { padding: 0.6rem 0.75rem; } }
+/* On a phone the standings keep position, club, played, goal difference, points and form. */
+@media (max-width: 30rem) { .vnp, .gol { display: none; } .forma b { min-width: 1.1rem; } .forma { letter-spacing: 0.05rem; } }
 @media print {
   :root { --bg: #fff; --fg: #000; --muted: #333; --head: #eee; --band: #fff; }
   body { font-size: 10pt; } nav, .controllo, .squadre-grafico, noscript { display: none !important; }
@@ -99,8 +102,8 @@ const char* const kSeasonScript = R"(
       body.innerHTML = rows.map(function (r, i) {
         var club = data.clubs[r[0]], pen = r[8] ? ' <span class="pen" title="penalizzazione">*</span>' : '';
         return '<tr data-squadra="' + esc(club) + '"><td class="pos">' + (i + 1) + '</td><td class="squadra">' + esc(club) + pen + '</td><td>' + r[1] +
-          '</td><td>' + r[2] + '</td><td>' + r[3] + '</td><td>' + r[4] + '</td><td>' + r[5] + '</td><td>' + r[6] +
-          '</td><td>' + (r[5] - r[6] > 0 ? '+' : '') + (r[5] - r[6]) + '</td><td class="pt">' + r[7] +
+          '</td><td class="vnp">' + r[2] + '</td><td class="vnp">' + r[3] + '</td><td class="vnp">' + r[4] +
+          '</td><td class="gol">' + r[5] + '</td><td class="gol">' + r[6] + '</td><td>' + (r[5] - r[6] > 0 ? '+' : '') + (r[5] - r[6]) + '</td><td class="pt">' + r[7] +
           '</td><td class="forma">' + form(r[9]) + '</td></tr>';
       }).join('');
     });

@@ -11,27 +11,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/record_file.h"
+#include "platform/run_time_error.h"
 
 namespace platform {
 
 namespace {
 
-int WriteErrorCode(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return kAccessDenied;
-    default: return kDiskWriteError;
-  }
-}
-
 [[noreturn]] void Fail(const std::string& place, const std::string& path, const std::string& step, int error) {
-  throw RunTimeError(WriteErrorCode(error), place, path + ": " + step + ": " + std::strerror(error));
+  throw RunTimeError(RunTimeErrorOf(FileStep::Write, error), place, path + ": " + step + ": " + std::strerror(error));
 }
 
 void FlushFolder(const std::string& path) {

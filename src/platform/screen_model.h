@@ -69,12 +69,16 @@ class Framebuffer {
 class HintLine {
  public:
   void set(std::string_view text);
+  // The text says why a key or an entry was refused: counted, so that a display can tell.
+  void setRefusal(std::string_view text);
   const std::string& text() const { return text_; }
   uint64_t revision() const { return revision_; }
+  uint64_t refusals() const { return refusals_; }
 
  private:
   std::string text_;
   uint64_t revision_ = 0;
+  uint64_t refusals_ = 0;
 };
 
 enum class DisplayMode { Text, Graphics };

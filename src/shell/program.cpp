@@ -40,7 +40,7 @@ ProgramEnd RunProgramToEnd() {
   } catch (const platform::DisplayLeft&) {
     return {Way::DisplayLeft, 0, ""};
   } catch (const platform::DisplayError& error) {
-    return {Way::DisplayError, 2, std::string("tabellon: ") + error.what()};
+    return {Way::DisplayError, error.status(), std::string("tabellon: ") + error.what()};
   } catch (const std::exception& error) {
     return {Way::InternalError, 70, std::string("tabellon: internal error: ") + error.what()};
   } catch (...) {

@@ -18,7 +18,7 @@ void HintBeforeKey(std::string_view keys) {
 }
 
 void ExplainRefusal(std::string_view reason) {
-  platform::Screen().hint.set(reason);
+  platform::Screen().hint.setRefusal(reason);
   explaining = true;
 }
 

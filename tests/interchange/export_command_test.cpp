@@ -140,7 +140,7 @@ TEST(ExportCommand, StandingsAfterAMatchdayInEveryFormat) {
   }
   const std::string csv = Tabellon({"export", "standings", "--after", "19"}, folder.path()).out;
   EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
-            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0");
+            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen,Note\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0,");
   EXPECT_NE(Tabellon({"export", "standings", "--format", "md", "--after", "19"}, folder.path()).out.find(
                 "| 1 | NAPOLI | 44 | 19 | 14 | 2 | 3 | 30 | 12 | 18 |"),
             std::string::npos);

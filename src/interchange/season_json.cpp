@@ -80,6 +80,10 @@ void ReadPenalties(const JsonValue& list, SourceSeason& season) {
 }  // namespace
 
 std::string SeasonJsonText(const SeasonFiles& season, TableOrder order) {
+  return SeasonJsonText(season, FiguresOf(season), order);
+}
+
+std::string SeasonJsonText(const SeasonFiles& season, const SeasonFigures& figures, TableOrder order) {
   JsonValue root = JsonValue::Object();
   root.set("serie", JsonValue::Text(season.serieLetter));
   root.set("season", JsonValue::Text(SeasonYears(season.firstYear)));
@@ -101,7 +105,7 @@ std::string SeasonJsonText(const SeasonFiles& season, TableOrder order) {
   root.set("penalties", std::move(penalties));
   root.set("statistics", StatisticsJson(season));
   root.set("matches", MatchesJson(season));
-  AddFiguresJson(FiguresOf(season), root);
+  AddFiguresJson(figures, root);
   return root.Written();
 }
 

@@ -99,7 +99,7 @@ std::vector<platform::FolderFile> SiteFiles(std::vector<SeasonFiles> files) {
   for (const SiteSeason& s : seasons) {
     const SiteLinks links{"../index.html", fromFolder, "../dati/" + s.name + ".json"};
     site.push_back({"stagioni/" + s.name + ".html", SeasonHtmlPage(s.files, s.figures, &links)});
-    site.push_back({"dati/" + s.name + ".json", SeasonJsonText(s.files)});
+    site.push_back({"dati/" + s.name + ".json", SeasonJsonText(s.files, s.figures)});
   }
   for (const char* serie : {"A", "B"}) {
     if (std::none_of(seasons.begin(), seasons.end(), [&](const SiteSeason& s) { return s.files.serieLetter == serie; })) {

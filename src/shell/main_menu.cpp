@@ -172,6 +172,14 @@ void SwitchChampionship() {
   const int oldIndex = c.SerieIndex;
   const int seasonYear = store::FirstYearOfSeasonCode(c.SeasonCode);
 
+  // fidelity: the arrows stop at the ends of the hundred seasons the clock's century
+  // window names, with the low tone: past them the next code would read as a season
+  // at the other end (left of 1926/27 came 2025/26).
+  const int step = key == keys::kRight ? +1 : key == keys::kLeft ? -1 : 0;
+  if (step != 0 && !store::SeasonYearNameable(seasonYear + step, store::TodaysSeasonYear())) {
+    toolkit::Tone(toolkit::ToneKind::Low);
+    return;
+  }
   if (key == keys::kRight) c.SeasonCode = NearestSeasonWithFiles(seasonYear, +1);
   if (key == keys::kLeft) c.SeasonCode = NearestSeasonWithFiles(seasonYear, -1);
   if (key == keys::kUp && c.SerieIndex > 1) --c.SerieIndex;

@@ -2,9 +2,10 @@
 // imported from the shared openfootball data: every page the index should reach is
 // linked and every link of the site resolves; the Serie A 2024/25 page, as the
 // browser builds it, holds the standings, the form, the home and away tables, the
-// table after matchday 19 and the results grid that this test computes itself
-// from the source file; nothing is requested from outside the page, and the page
-// does not scroll sideways on a phone or a wide screen.
+// table after matchday 19 (picked with the page's control) and the results grid that
+// this test computes itself from the source file, in the official order; its
+// head-to-head control and its chart buttons work; nothing is requested from outside
+// the page, and the page does not scroll sideways on a phone or a wide screen.
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,8 @@ constexpr const char* kProbe = R"(<script>
   var out = [];
   function rows(id) {
     document.querySelectorAll('#' + id + ' tbody tr').forEach(function (tr) {
-      out.push(['T', id].concat(Array.prototype.map.call(tr.cells, function (c) { return c.textContent.trim(); })).join('|'));
+      var cells = Array.prototype.map.call(tr.cells, function (c) { return c.textContent.trim(); });
+      out.push(['T', id, cells[0], tr.getAttribute('data-squadra')].concat(cells.slice(2)).join('|'));
     });
   }
   rows('classifica-finale'); rows('in-casa'); rows('in-trasferta');
@@ -137,6 +139,20 @@ constexpr const char* kProbe = R"(<script>
   grid.querySelectorAll('tbody tr').forEach(function (tr) {
     for (var k = 1; k < tr.cells.length; ++k) out.push(['G', tr.cells[0].textContent, away[k - 1], tr.cells[k].textContent].join('|'));
   });
+  function choose(select, text) {
+    for (var k = 0; k < select.options.length; ++k) if (select.options[k].text === text) select.selectedIndex = k;
+    select.dispatchEvent(new Event('change'));
+  }
+  choose(document.getElementById('squadra-a'), 'NAPOLI');
+  choose(document.getElementById('squadra-b'), 'INTER');
+  document.querySelectorAll('#esito-confronto tbody tr').forEach(function (tr) {
+    out.push(['H', tr.cells[1].textContent, tr.cells[2].textContent].join('|'));
+  });
+  var button = document.querySelector('.squadre-grafico[data-grafico="grafico-punti"] button');
+  button.click();
+  var picked = document.querySelectorAll('#grafico-punti .linea.scelta');
+  out.push(['L', button.value, picked.length, picked.length ? picked[0].getAttribute('data-squadra') : '',
+            document.getElementById('grafico-punti').classList.contains('scelte')].join('|'));
   out.push('R|' + performance.getEntriesByType('resource').length);
   var pre = document.createElement('pre');
   pre.id = 'sonda';
@@ -169,14 +185,18 @@ std::vector<std::vector<std::string>> Probed(const std::string& page) {
   return lines;
 }
 
-// The rows of one table the probe read: club, then the cells after position and name.
-std::vector<std::pair<std::string, std::vector<std::string>>> Rows(const std::vector<std::vector<std::string>>& probed,
-                                                                   const std::string& table) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+struct ShownRow {
+  int position;
+  std::string club;
+  std::vector<std::string> cells;  // after position and name
+};
+
+// The rows of one table the probe read.
+std::vector<ShownRow> Rows(const std::vector<std::vector<std::string>>& probed, const std::string& table) {
+  std::vector<ShownRow> rows;
   for (const auto& l : probed) {
     if (l.size() > 4 && l[0] == "T" && l[1] == table) {
-      EXPECT_EQ(l[2], std::to_string(rows.size() + 1)) << table << ": the position column";
-      rows.push_back({l[3], std::vector<std::string>(l.begin() + 4, l.end())});
+      rows.push_back({std::stoi(l[2]), l[3], std::vector<std::string>(l.begin() + 4, l.end())});
     }
   }
   return rows;
@@ -188,13 +208,17 @@ void ExpectTable(const std::vector<std::vector<std::string>>& probed, const std:
   const auto rows = Rows(probed, table);
   ASSERT_EQ(rows.size(), computed.size()) << table;
   int previous = 1 << 30;
-  for (const auto& [club, cells] : rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::string& club = rows[k].club;
     ASSERT_TRUE(computed.count(club)) << table << ": " << club;
     const Line& line = computed.at(club);
     std::vector<std::string> expected = line.Cells();
     if (withForm) expected.push_back(line.form);
-    EXPECT_EQ(cells, expected) << table << ": " << club;
+    EXPECT_EQ(rows[k].cells, expected) << table << ": " << club;
     EXPECT_LE(line.pt, previous) << table << ": ranked by points at " << club;
+    // Its row's number, or the place it shares with the club above, level on points.
+    const bool shared = k > 0 && line.pt == previous && rows[k].position == rows[k - 1].position;
+    EXPECT_TRUE(rows[k].position == static_cast<int>(k) + 1 || shared) << table << ": the position of " << club;
     previous = line.pt;
   }
 }
@@ -286,6 +310,13 @@ TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
   ASSERT_FALSE(probed.empty()) << "the probe did not run";
 
   ExpectTable(probed, "classifica-finale", TableOf(source, 38, Venue::Both), true);
+  // The official order: clubs level on points ranked by their matches against each other.
+  const auto standings = Rows(probed, "classifica-finale");
+  ASSERT_EQ(standings.size(), 20u);
+  for (const auto& [position, club] : std::vector<std::pair<int, std::string>>{
+           {6, "FIORENTINA"}, {7, "LAZIO"}, {11, "TORINO"}, {12, "UDINESE"}, {15, "CAGLIARI"}, {16, "PARMA"}}) {
+    EXPECT_EQ(standings[static_cast<std::size_t>(position - 1)].club, club) << position;
+  }
   ExpectTable(probed, "in-casa", TableOf(source, 38, Venue::Home), false);
   ExpectTable(probed, "in-trasferta", TableOf(source, 38, Venue::Away), false);
   ExpectTable(probed, "dopo-giornata", TableOf(source, 19, Venue::Both), true);
@@ -299,6 +330,27 @@ TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
     EXPECT_EQ(l[3], l[1] == l[2] ? "" : grid.at({l[1], l[2]})) << l[1] << " - " << l[2];
   }
   EXPECT_EQ(cells, 400);
+  // Head-to-head of the two clubs picked, and the line of the club whose button was pressed.
+  std::set<std::string> headToHead, expected;
+  for (const SourceMatch& m : source) {
+    if ((m.home == "NAPOLI" && m.away == "INTER") || (m.home == "INTER" && m.away == "NAPOLI")) {
+      expected.insert(m.home + " - " + m.away + "|" + std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals));
+    }
+  }
+  for (const auto& l : probed) {
+    if (l.size() == 3 && l[0] == "H") headToHead.insert(l[1] + "|" + l[2]);
+    if (l.size() == 5 && l[0] == "L") {
+      EXPECT_EQ(l[2], "1") << "one line picked out";
+      EXPECT_EQ(l[3], l[1]) << "the line of the club pressed";
+      EXPECT_EQ(l[4], "true");
+    }
+  }
+  EXPECT_EQ(headToHead, expected);
+  // The points scale holds Napoli's 82: its top is the next multiple of ten.
+  const std::string points = html.substr(html.find("id=\"grafico-punti\""));
+  const std::string chart = points.substr(0, points.find("</svg>"));
+  EXPECT_NE(chart.find(">90</text>"), std::string::npos);
+  EXPECT_EQ(chart.find(">100</text>"), std::string::npos);
   for (const auto& l : probed) {
     if (l[0] == "R") {
       EXPECT_EQ(l[1], "0") << "requests made by the page";

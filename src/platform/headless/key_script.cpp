@@ -10,12 +10,23 @@ namespace platform {
 
 namespace {
 
+// A token as a message shows it: the language's tokens are printable ASCII, so any
+// other byte (a control, an escape, a byte of a character that turns the direction of
+// the text) is shown as '?' and cannot act on the terminal.
+std::string Shown(std::string_view token) {
+  std::string shown(token.substr(0, 60));
+  for (char& c : shown) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return token.size() > 60 ? shown + "..." : shown;
+}
+
 int NumberAfter(std::string_view token, std::string_view prefix, int low, int high) {
   std::string_view digits = token.substr(prefix.size());
   int value = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || value < low || value > high) {
-    throw KeyScriptError("bad number in key script token: " + std::string(token));
+    throw KeyScriptError("bad number in key script token: " + Shown(token));
   }
   return value;
 }
@@ -118,7 +129,7 @@ void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps, in
     else if (token.starts_with("BYTE:")) AddKey(steps, NumberAfter(token, "BYTE:", 0, 255), place);
     else if (token.starts_with("WAIT:"))
       steps.push_back({ScriptStep::Wait, NumberAfter(token, "WAIT:", 0, 86400000), place.line, place.token, 0});
-    else throw KeyScriptError("unknown key script token: " + std::string(token));
+    else throw KeyScriptError("unknown key script token: " + Shown(token));
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/graph_scale.h"
+
 namespace reports {
 
 inline constexpr int kMaxGraphTeams = 8;
@@ -16,6 +18,8 @@ struct GraphRequest {
   std::array<std::string, kMaxGraphTeams + 1> ChosenTeams{};  // [1..count]
   char GraphKind = '1';
   std::array<int16_t, kMaxGraphTeams + 1> TeamTotal{};  // the sum of each club's climbs, for the legend
+  // The vertical scale: the classic one while the season's highest value fits it.
+  store::GraphScale scale;
 };
 
 // The origin of every line, and the scale: a matchday to the right, a point or goal up.
@@ -24,8 +28,12 @@ inline constexpr int kOriginY = 456;
 inline constexpr int kDayWidth = 16;
 inline constexpr int kUnitHeight = 6;
 
+// The scale that holds the highest value of graphKind any club of the championship
+// in use reaches (reads the fixtures file).
+store::GraphScale SeasonGraphScale(char graphKind);
+
 // The labels of matchdays and values, the axes with their arrow heads, and the ticks.
-void DrawGraphAxes();
+void DrawGraphAxes(const store::GraphScale& scale);
 // Everything that lies in or around the help window's area, drawn again after it:
 // reads the fixtures file once for each club and fills TeamTotal.
 void DrawGraphData(GraphRequest& request);

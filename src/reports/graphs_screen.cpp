@@ -174,8 +174,9 @@ void GraphsScreen() {
   ChooseTeams(request);
   request.GraphKind = AskGraphKind();
 
+  request.scale = SeasonGraphScale(request.GraphKind);
   OpenGraphics();
-  DrawGraphAxes();
+  DrawGraphAxes(request.scale);
   for (;;) {
     DrawGraphData(request);
     AwaitGraphKey();

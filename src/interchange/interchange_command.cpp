@@ -21,7 +21,7 @@
 #include "platform/outside_file.h"
 #include "platform/system_clock.h"
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/season_code.h"
 
 namespace interchange {

@@ -7,10 +7,9 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "reports/graph_rise.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
 #include "store/official_order.h"
 #include "store/season_code.h"
-#include "store/store_operations.h"
 #include "conversions/conversions.h"
 #include "toolkit/graphics_widgets.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 using platform::GraphicsFont;
 using platform::LineStyle;
-using store::championship;
 
 constexpr int kBlack = 0;
 constexpr int kGreen = 2;
@@ -44,12 +42,12 @@ int PlotY(const store::GraphScale& scale, int v) { return kOriginY - v * 432 / s
 // Even matchdays under the horizontal axis (the step before "10" is narrower, for
 // its second digit), every fourth value beside the vertical one (every step of a scale
 // that has grown).
-void DrawAxisLabels(const store::GraphScale& scale) {
+void DrawAxisLabels(const store::Season& season, const store::GraphScale& scale) {
   platform::Graphics& g = platform::TheGraphics();
   g.setColor(kWhite);
   HalfScaleText(GraphicsFont::TriplexScript);
   int x = 15;
-  for (int i = 1; i <= championship.TeamCount - 1; ++i) {
+  for (int i = 1; i <= season.TeamCount - 1; ++i) {
     x += i == 5 ? 28 : 32;
     g.outTextXY(x, 458, conversions::IntToStr(2 * i));
   }
@@ -85,7 +83,7 @@ void DrawGrid() {
   g.setLineStyle(LineStyle::Solid, 0, platform::kThinWidth);
 }
 
-void DrawButtonsAndHeader(char graphKind) {
+void DrawButtonsAndHeader(const store::Season& season, char graphKind) {
   platform::Graphics& g = platform::TheGraphics();
   HalfScaleText(GraphicsFont::Triplex);
   toolkit::GraphFrame(30, 5, 114, 40);
@@ -93,20 +91,20 @@ void DrawButtonsAndHeader(char graphKind) {
   toolkit::GraphFrame(130, 5, 214, 40);
   g.outTextXY(138, 13, "0: MENU`");
   g.setColor(kWhite);
-  g.outTextXY(28, 45, "SERIE " + championship.SerieLetter + " " + championship.SeasonLabel + " :");
+  g.outTextXY(28, 45, "SERIE " + season.SerieLetter + " " + season.SeasonLabel + " :");
   g.outTextXY(160, 45, GraphCaption(graphKind));
 }
 
 // Club t's broken line, one segment a matchday, and its legend line.
-void DrawTeam(GraphRequest& request, int t, int winRise) {
+void DrawTeam(const store::Season& season, const store::Fixtures& fixtures, GraphRequest& request, int t, int winRise) {
   platform::Graphics& g = platform::TheGraphics();
   const std::string& team = request.ChosenTeams[t];
   g.moveTo(kOriginX, kOriginY);
   request.TeamTotal[t] = 0;
   g.setColor(t + 1);
   const store::GraphScale& scale = request.scale;
-  for (int day = 1; day <= championship.MaxPlayed; ++day) {
-    const int rise = MatchdayRise(team, day, request.GraphKind, winRise);
+  for (int day = 1; day <= season.MaxPlayed; ++day) {
+    const int rise = MatchdayRise(fixtures, team, day, request.GraphKind, winRise);
     const int before = request.TeamTotal[t];
     request.TeamTotal[t] = static_cast<int16_t>(request.TeamTotal[t] + rise);
     const int climb = scale.classic ? kUnitHeight * rise : PlotY(scale, before) - PlotY(scale, request.TeamTotal[t]);
@@ -119,16 +117,13 @@ void DrawTeam(GraphRequest& request, int t, int winRise) {
 
 }  // namespace
 
-store::GraphScale SeasonGraphScale(char graphKind) {
-  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode, store::TodaysSeasonYear());
+store::GraphScale SeasonGraphScale(const store::Season& season, char graphKind) {
+  const int winRise = WinRise(season.SerieLetter, season.SeasonCode, store::TodaysSeasonYear());
+  const store::Fixtures file(season, "GraphsScreen");
   std::vector<store::FixtureRecord> fixtures;
-  store::OpenFixturesFile("GraphsScreen");
-  for (int day = 1; day <= championship.MaxPlayed; ++day) {
-    for (int m = 1; m <= championship.MatchesPerDay; ++m) {
-      fixtures.push_back(store::ReadFixture(store::FixtureRecordNumber(day, m, championship.MatchesPerDay)));
-    }
+  for (int day = 1; day <= season.MaxPlayed; ++day) {
+    for (int m = 1; m <= season.MatchesPerDay; ++m) fixtures.push_back(file.Match(day, m));
   }
-  store::CloseFixturesFile();
   std::map<std::string, int> totals;
   int highest = 0;
   for (const store::SeasonResult& r : store::ResultsOfFixtures(fixtures)) {
@@ -141,9 +136,9 @@ store::GraphScale SeasonGraphScale(char graphKind) {
   return store::GraphScaleHolding(highest);
 }
 
-void DrawGraphAxes(const store::GraphScale& scale) {
+void DrawGraphAxes(const store::Season& season, const store::GraphScale& scale) {
   platform::Graphics& g = platform::TheGraphics();
-  DrawAxisLabels(scale);
+  DrawAxisLabels(season, scale);
   g.setColor(kGreen);
   g.setLineStyle(LineStyle::Solid, 0, platform::kThinWidth);
   g.line(20, 1, 25, 15);
@@ -159,18 +154,17 @@ void DrawGraphAxes(const store::GraphScale& scale) {
   for (int i = 1; i <= 20; ++i) g.line(19, 24 * i, 21, 24 * i);
 }
 
-void DrawGraphData(GraphRequest& request) {
+void DrawGraphData(const store::Season& season, GraphRequest& request) {
   platform::Graphics& g = platform::TheGraphics();
   // The area of the help window, which may still be on the screen.
   g.setFillColor(kBlack);
   g.bar(160, 165, 465, 390);
   DrawGrid();
-  DrawButtonsAndHeader(request.GraphKind);
+  DrawButtonsAndHeader(season, request.GraphKind);
 
-  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode, store::TodaysSeasonYear());
-  store::OpenFixturesFile("GraphsScreen");
-  for (int t = 1; t <= request.count; ++t) DrawTeam(request, t, winRise);
-  store::CloseFixturesFile();
+  const int winRise = WinRise(season.SerieLetter, season.SeasonCode, store::TodaysSeasonYear());
+  const store::Fixtures fixtures(season, "GraphsScreen");
+  for (int t = 1; t <= request.count; ++t) DrawTeam(season, fixtures, request, t, winRise);
 }
 
 }  // namespace reports

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/graph_scale.h"
+#include "store/season.h"
 
 namespace reports {
 
@@ -28,14 +29,14 @@ inline constexpr int kOriginY = 456;
 inline constexpr int kDayWidth = 16;
 inline constexpr int kUnitHeight = 6;
 
-// The scale that holds the highest value of graphKind any club of the championship
-// in use reaches (reads the fixtures file).
-store::GraphScale SeasonGraphScale(char graphKind);
+// The scale that holds the highest value of graphKind any club of the season reaches
+// (reads the season's fixtures file).
+store::GraphScale SeasonGraphScale(const store::Season& season, char graphKind);
 
 // The labels of matchdays and values, the axes with their arrow heads, and the ticks.
-void DrawGraphAxes(const store::GraphScale& scale);
+void DrawGraphAxes(const store::Season& season, const store::GraphScale& scale);
 // Everything that lies in or around the help window's area, drawn again after it:
-// reads the fixtures file once for each club and fills TeamTotal.
-void DrawGraphData(GraphRequest& request);
+// reads the season's fixtures file and fills TeamTotal.
+void DrawGraphData(const store::Season& season, GraphRequest& request);
 
 }  // namespace reports

@@ -10,6 +10,14 @@ bool ValidOrderSetting(const std::string& value) { return value.empty() || value
 
 bool OfficialOrderOnScreens() { return platform::Setting("TABELLON_ORDER") == "official"; }
 
+std::vector<FixtureRecord> EveryMatch(const Fixtures& fixtures, int teamCount) {
+  std::vector<FixtureRecord> matches;
+  for (int day = 1; day <= MatchdaysOf(teamCount); ++day) {
+    for (int m = 1; m <= fixtures.MatchesPerDay(); ++m) matches.push_back(fixtures.Match(day, m));
+  }
+  return matches;
+}
+
 std::vector<StandingRecord> SavedOrder(std::vector<StandingRecord> teams, bool official,
                                        const std::vector<FixtureRecord>& fixtures, int serieIndex, int firstYear) {
   if (!official) {

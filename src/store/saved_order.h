@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "store/fixtures.h"
 #include "store/records.h"
 
 namespace store {
@@ -15,6 +16,9 @@ namespace store {
 // The setting's value is "official", "file" or nothing (the file's order).
 bool ValidOrderSetting(const std::string& value);
 bool OfficialOrderOnScreens();
+
+// Every match of the season's matchdays (teamCount clubs), as the fixtures hold them.
+std::vector<FixtureRecord> EveryMatch(const Fixtures& fixtures, int teamCount);
 
 // teams by points (clubs level keeping their order), or in the official order of the
 // season of division serieIndex beginning in firstYear by the results of fixtures.

@@ -297,6 +297,80 @@ TEST_F(SiteInABrowser, TheIndexLinksEverySeasonAndClubAndEveryLinkResolves) {
   EXPECT_EQ(pages, static_cast<int>(1 + kSeasons.size() + 2 + clubs.size()));
 }
 
+// The rows of the table of that id in a page, each as the texts of its cells.
+std::vector<std::vector<std::string>> HtmlRows(const std::string& html, const std::string& id) {
+  std::vector<std::vector<std::string>> rows;
+  const std::size_t start = html.find("id=\"" + id + "\"");
+  if (start == std::string::npos) return rows;
+  const std::string table = html.substr(start, html.find("</table>", start) - start);
+  const std::regex row("<tr[^>]*>(.*?)</tr>"), cell("<t[dh][^>]*>(.*?)</t[dh]>"), tag("<[^>]*>");
+  for (auto r = std::sregex_iterator(table.begin(), table.end(), row); r != std::sregex_iterator(); ++r) {
+    const std::string text = (*r)[1];
+    std::vector<std::string> cells;
+    for (auto c = std::sregex_iterator(text.begin(), text.end(), cell); c != std::sregex_iterator(); ++c) {
+      cells.push_back(std::regex_replace((*c)[1].str(), tag, ""));
+    }
+    if (!cells.empty() && text.find("<th") != 0) rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST_F(SiteInABrowser, TheAllTimeTableAndAClubsPageAddUpTheSeasons) {
+  // Serie A's three seasons as the exports give them: each club's line, and every match.
+  std::map<std::string, std::vector<int>> totals;  // seasons, P W D L GF GA, points
+  std::map<std::string, std::vector<int>> napoli;  // season -> P, points
+  std::vector<int> napoliInter(6, 0);              // P W D L GF GA of NAPOLI against INTER
+  for (const char* season : {"2023-2024", "2024-2025", "2025-2026"}) {
+    for (const auto& row : CsvRows(Tabellon({"export", "standings", "--season", season}, folder_->path()).out)) {
+      std::vector<int>& t = totals[row.at("Club")];
+      t.resize(8, 0);
+      t[0] += 1;
+      int k = 1;
+      for (const char* column : {"P", "W", "D", "L", "GF", "GA", "Pts"}) t[static_cast<std::size_t>(k++)] += std::stoi(row.at(column));
+      if (row.at("Club") == "NAPOLI") napoli[std::string(season).substr(0, 4)] = {std::stoi(row.at("P")), std::stoi(row.at("Pts"))};
+    }
+    for (const auto& m : CsvRows(Tabellon({"export", "matches", "--season", season}, folder_->path()).out)) {
+      const bool home = m.at("Home") == "NAPOLI" && m.at("Away") == "INTER";
+      if (!home && !(m.at("Home") == "INTER" && m.at("Away") == "NAPOLI")) continue;
+      const int scored = std::stoi(m.at(home ? "HG" : "AG")), conceded = std::stoi(m.at(home ? "AG" : "HG"));
+      napoliInter[0] += 1;
+      napoliInter[scored > conceded ? 1 : scored == conceded ? 2 : 3] += 1;
+      napoliInter[4] += scored;
+      napoliInter[5] += conceded;
+    }
+  }
+  const auto allTime = HtmlRows(ReadFileBytes(Site("perpetua-serie-a.html")), "classifica-perpetua");
+  ASSERT_EQ(allTime.size(), totals.size());
+  for (const auto& cells : allTime) {
+    ASSERT_EQ(cells.size(), 11u);
+    const std::vector<int>& t = totals.at(cells[1]);
+    std::vector<int> shown;
+    for (std::size_t k = 2; k < 10; ++k) shown.push_back(std::stoi(cells[k]));
+    EXPECT_EQ(shown, t) << cells[1];
+    EXPECT_EQ(std::stoi(cells[10]), 3 * t[2] + t[3]) << cells[1] << ": at three points a win";
+  }
+
+  const std::string club = ReadFileBytes(Site("squadre/napoli.html"));
+  const auto seasons = HtmlRows(club, "stagioni-squadra");
+  ASSERT_EQ(seasons.size(), 3u);
+  for (const auto& cells : seasons) {
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_EQ(cells[1], "Serie A");
+    const std::vector<int>& expected = napoli.at(cells[0].substr(0, 4));
+    EXPECT_EQ(std::stoi(cells[3]), expected[0]) << cells[0];
+    EXPECT_EQ(std::stoi(cells[9]), expected[1]) << cells[0];
+  }
+  bool found = false;
+  for (const auto& cells : HtmlRows(club, "contro")) {
+    if (cells[0] != "INTER") continue;
+    found = true;
+    std::vector<int> shown;
+    for (std::size_t k = 1; k < 7; ++k) shown.push_back(std::stoi(cells[k]));
+    EXPECT_EQ(shown, napoliInter);
+  }
+  EXPECT_TRUE(found) << "NAPOLI's results against INTER";
+}
+
 TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
   ASSERT_EQ(std::system("command -v chromium >/dev/null"), 0) << "chromium (Debian package) is a test dependency";
   const std::vector<SourceMatch> source = ReadSource(ReadFileBytes(kShared + "2024-25_1-seriea.txt"));

@@ -17,7 +17,8 @@
 #include "platform/record_file.h"
 #include "reliability/championship_invariants.h"
 #include "reliability/season_data.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
@@ -408,21 +409,19 @@ std::vector<std::string> StoreReadFaults(const std::string& folder, const Folder
   std::vector<std::string> faults;
   for (const auto& [name, bytes] : contents) {
     if (name.size() != 10 || !name.starts_with("CLAS") || name[8] != '.') continue;
-    store::ResetChampionship();
     platform::SetDataDirectory(folder);
-    store::Championship& c = store::championship;
-    c.SeasonCode = name.substr(4, 4);
+    store::Season c = store::SeasonOf(name[9] == 'A' ? 1 : 2, name.substr(4, 4), 0);
     c.SerieLetter = name.substr(9, 1);
     try {
-      store::LoadStandings();
-      store::OpenFixturesFile("check");
-      for (int r = 0; r < (2 * c.TeamCount - 2) * c.MatchesPerDay; ++r) store::ReadFixture(r);
-      store::CloseFixturesFile();
+      store::LoadStandings(c);
+      const store::Fixtures fixtures(c, "check");
+      for (int d = 1; d <= c.Matchdays(); ++d) {
+        for (int m = 1; m <= c.MatchesPerDay; ++m) fixtures.Match(d, m);
+      }
     } catch (const platform::RunTimeError& error) {
       faults.push_back(name + ": the store cannot read the championship: " + error.what());
     }
   }
-  store::ResetChampionship();
   return faults;
 }
 

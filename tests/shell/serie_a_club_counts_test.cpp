@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -45,20 +45,16 @@ void MakeSixteen(const std::string& dir) {
 // club with a penalty of 9), matchday 3 in the calendar still to be played, matchday 37
 // played. Serie A 2004/05 has two matchdays played.
 void MakeTwenty(const std::string& dir) {
-  MakeChampionship(dir, "0506", 'A', kSerieA0506, [](store::Championship& c) {
+  MakeChampionship(dir, "0506", 'A', kSerieA0506, [](store::Season& c, store::Fixtures& fixtures) {
     FillFigures(c);
-    store::OpenFixturesFile("test");
-    WriteMatchday(c, 3, std::vector<std::string>(10, store::kNotPlayed));
-    WriteMatchday(c, 37, {"1-0", "2-2", "0-3", "1-1", "2-0", "0-0", "3-1", "1-2", "4-4", "9-0"});
-    store::CloseFixturesFile();
+    WriteMatchday(c, fixtures, 3, std::vector<std::string>(10, store::kNotPlayed));
+    WriteMatchday(c, fixtures, 37, {"1-0", "2-2", "0-3", "1-1", "2-0", "0-0", "3-1", "1-2", "4-4", "9-0"});
   });
-  MakeChampionship(dir, "0405", 'A', kSerieA0405, [](store::Championship& c) {
-    store::OpenFixturesFile("test");
+  MakeChampionship(dir, "0405", 'A', kSerieA0405, [](store::Season& c, store::Fixtures& fixtures) {
     // 22 goals, 21 of them at home: 7 home wins and 3 draws.
-    WriteMatchday(c, 1, {"4-0", "4-0", "3-0", "3-0", "2-0", "2-0", "2-0", "0-0", "0-0", "1-1"});
+    WriteMatchday(c, fixtures, 1, {"4-0", "4-0", "3-0", "3-0", "2-0", "2-0", "2-0", "0-0", "0-0", "1-1"});
     // 26 goals in 8 matches with a score: 3 home wins, 3 away wins, 2 draws.
-    WriteMatchday(c, 2, {"1-2", "0-3", "2-2", "3-1", "N-D", "1-1", "4-3", "PNG", "2-0", "0-1"});
-    store::CloseFixturesFile();
+    WriteMatchday(c, fixtures, 2, {"1-2", "0-3", "2-2", "3-1", "N-D", "1-1", "4-3", "PNG", "2-0", "0-1"});
     SetPlayed(c, 2);
   });
   MakeChampionship(dir, "0506", 'B', SerieBNames());

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
       try {
         if (std::unique_ptr<platform::Display> window = platform::CreateDisplay(line.display, line.options)) {
           window->shutdown();
-          window->reportError(refusal);
+          window->reportError(platform::FolderBusyNotice(lock));
         }
       } catch (const std::exception&) {
         // No window to be had: the line on standard error is all there is.

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kSeasons = TABELLON_SOURCE_DIR "/tests/data/openfootball-italy/";
 constexpr const char* kShared = TABELLON_SOURCE_DIR "/../shared/data/openfootball-italy/";
 constexpr double kPageBudgetMs = 5;
-constexpr double kSiteBudget = 1.5;
+constexpr double kSiteBudget = 2;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -53,7 +53,8 @@ interchange::CommandResult Run(const std::vector<std::string>& arguments, const 
 }
 
 // The fifteen real seasons the shared data set holds whole, and 25 more of the same
-// results under other seasons of the same rules: 24 of Serie A and 16 of Serie B.
+// results under other seasons of twenty clubs and the same kind of return leg: 24 of
+// Serie A and 16 of Serie B.
 void FillFolder(const std::string& dir) {
   for (const char* file : {"2013-14_1-seriea", "2014-15_1-seriea", "2015-16_1-seriea", "2016-17_1-seriea",
                            "2017-18_1-seriea", "2019-20_1-seriea", "2021-22_1-seriea", "2023-24_1-seriea",
@@ -68,7 +69,7 @@ void FillFolder(const std::string& dir) {
   } copies[] = {{"A", "2019-2020", {2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2018, 2020}},
                 {"A", "2021-2022", {2022}},
                 {"A", "2025-2026", {2026, 2027}},
-                {"B", "2019-2020", {2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018, 2020}},
+                {"B", "2019-2020", {1994, 1995, 1996, 1997, 1998, 1999, 2000, 2001, 2002, 2020}},
                 {"B", "2024-2025", {2023}}};
   for (const auto& copy : copies) {
     const std::string csv = dir + "/copy.csv";

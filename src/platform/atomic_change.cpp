@@ -182,15 +182,45 @@ std::map<std::string, std::string>& ReadThroughChange() {
   return temporaries;
 }
 
+// The data files read by a ReadDataFilesAsOneState while it reads: each path and its file.
+struct OneStateReading {
+  bool on = false;
+  std::map<std::string, FileIdentity> files;
+};
+
+OneStateReading& Reading() {
+  static OneStateReading reading;
+  return reading;
+}
+
+FileOutcome ReadNoting(const std::string& path, std::vector<uint8_t>& bytes) {
+  FileIdentity identity;
+  const FileOutcome outcome = ReadWholeFile(path, bytes, &identity);
+  if (outcome.code == 0 && Reading().on) Reading().files[path] = identity;
+  return outcome;
+}
+
 // Reads a data file as the folder holds it, or as a change not finished leaves it.
 FileOutcome ReadAsTheChangeLeavesIt(const std::string& name, std::vector<uint8_t>& bytes) {
   const auto through = ReadThroughChange().find(name);
   if (through != ReadThroughChange().end()) {
     // Renamed in the meantime, the new file is at its name.
-    const FileOutcome outcome = ReadWholeFile(PathInDataFolder(through->second), bytes);
+    const FileOutcome outcome = ReadNoting(PathInDataFolder(through->second), bytes);
     if (outcome.code != kFileNotFound) return outcome;
   }
-  return ReadWholeFile(PathInDataFolder(name), bytes);
+  return ReadNoting(PathInDataFolder(name), bytes);
+}
+
+// True when every file read is still the one at its path, and no change of several files
+// is under way (but one this process reads as it leaves the files).
+bool ReadAsOneState() {
+  for (const auto& [path, identity] : Reading().files) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || info.st_dev != identity.device || info.st_ino != identity.inode) {
+      return false;
+    }
+  }
+  return !ReadThroughChange().empty() || WhatIsAt(kPendingChangeName) == NameHolds::Nothing;
 }
 
 }  // namespace
@@ -224,6 +254,33 @@ void KeepBackups(std::initializer_list<std::string> names, const std::string& pl
 }
 
 FileOutcome ReadDataFile(const std::string& name, std::vector<uint8_t>& bytes) { return ReadAsTheChangeLeavesIt(name, bytes); }
+
+// fidelity: beside a program that is saving, the files are read again until they were
+// read as one state: never the new standings of a save beside the results from before it.
+bool ReadDataFilesAsOneState(const std::function<void()>& read) {
+  // A change renames its files within milliseconds (two flushes of the folder): 20 ms
+  // apart, 250 readings give a saving program five seconds.
+  constexpr int kReadings = 250;
+  bool whole = false;
+  for (int reading = 0; reading < kReadings && !whole; ++reading) {
+    if (reading > 0) ::usleep(20000);
+    Reading() = {true, {}};
+    try {
+      read();
+    } catch (...) {
+      // Files of two states may disagree (a club count, a length): an error stands only
+      // for files read as one state.
+      if (ReadAsOneState() || reading + 1 == kReadings) {
+        Reading() = {};
+        throw;
+      }
+      continue;
+    }
+    whole = ReadAsOneState();
+  }
+  Reading() = {};
+  return whole;
+}
 
 bool DataFileReadable(const std::string& name) {
   const auto through = ReadThroughChange().find(name);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -70,6 +71,11 @@ enum class UnfinishedChange {
                // files, from their temporary files while they are there), never old beside new
 };
 UnfinishedChange SettleUnfinishedChange();
+// Reads data files as one state of the folder beside a program that may be saving them (an
+// export without the writer lock): read() is run again, after a short wait, until every
+// data file it read is still the file at its name and no change of several files was under
+// way. False when the folder was still changing after a few seconds.
+bool ReadDataFilesAsOneState(const std::function<void()>& read);
 // Removes the temporary files that saves killed on the way left in the data folder (of
 // processes no longer running). Only while the folder's writer lock is held, when no
 // other program can be saving.

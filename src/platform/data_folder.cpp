@@ -45,7 +45,7 @@ FileOutcome FailedStep(int code, const std::string& step, int error) { return {c
 // huge file is a run-time error instead of a hang or an exhausted memory.
 // Reads a whole regular file of at most kMaxRecordFileBytes. O_NONBLOCK keeps a
 // FIFO from blocking the open; it changes nothing for a regular file.
-FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, FileIdentity* identity) {
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -64,6 +64,8 @@ FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) 
     outcome = {kAccessDenied, "open: not a regular file"};
   } else if (static_cast<std::size_t>(info.st_size) > kMaxRecordFileBytes) {
     outcome = {kDiskReadError, "damaged file: " + std::to_string(info.st_size) + " bytes is too large for a data file"};
+  } else if (identity != nullptr) {
+    *identity = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
   }
   uint8_t chunk[4096];
   while (outcome.code == 0) {

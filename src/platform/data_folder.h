@@ -31,7 +31,14 @@ FileOutcome FailedStep(int code, const std::string& step, int error);
 // that a stray large file or a device is refused, not read whole.
 inline constexpr std::size_t kMaxRecordFileBytes = 1 << 20;
 
-// Reads the regular file at path whole (at most kMaxRecordFileBytes).
-FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// The file a path led to when it was read: a change puts a new file in place at a name,
+// so the same file at the name means the bytes read are still the name's.
+struct FileIdentity {
+  uint64_t device = 0, inode = 0;
+};
+
+// Reads the regular file at path whole (at most kMaxRecordFileBytes); with identity, tells
+// which file it was.
+FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, FileIdentity* identity = nullptr);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "command_run.h"
@@ -113,12 +114,21 @@ TEST(ExportCommand, NamesLikeTheDataFilesButNotTheirsAreWritten) {
 TEST(ExportCommand, StandingsAfterAMatchdayInEveryFormat) {
   ScratchDir folder;
   ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
-  // After the last matchday the table computed from the results is the stored one.
-  for (const char* format : {"csv", "md", "txt", "json"}) {
-    EXPECT_EQ(Tabellon({"export", "standings", "--format", format, "--after", "38"}, folder.path()).out,
-              Tabellon({"export", "standings", "--format", format}, folder.path()).out)
-        << format;
+  // After the last matchday each club's line computed from the results is the stored one,
+  // in the official order: FIORENTINA above LAZIO, level on 65 points, by their two matches.
+  std::map<std::string, interchange_testing::CsvRow> stored;
+  for (auto row : interchange_testing::CsvRows(Tabellon({"export", "standings"}, folder.path()).out)) {
+    row.erase("Pos");
+    stored[row.at("Club")] = row;
   }
+  const auto after = interchange_testing::CsvRows(Tabellon({"export", "standings", "--after", "38"}, folder.path()).out);
+  ASSERT_EQ(after.size(), 20u);
+  for (auto row : after) {
+    row.erase("Pos");
+    EXPECT_EQ(row, stored.at(row.at("Club")));
+  }
+  EXPECT_EQ(after[5].at("Club"), "FIORENTINA");
+  EXPECT_EQ(after[6].at("Club"), "LAZIO");
   const std::string csv = Tabellon({"export", "standings", "--after", "19"}, folder.path()).out;
   EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
             "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0");
@@ -127,6 +137,9 @@ TEST(ExportCommand, StandingsAfterAMatchdayInEveryFormat) {
             std::string::npos);
   EXPECT_NE(Tabellon({"export", "standings", "--format", "json", "--after", "1"}, folder.path()).out.find(
                 "\"played\": 1,"),
+            std::string::npos);
+  EXPECT_NE(Tabellon({"export", "standings", "--format", "txt", "--after", "19"}, folder.path()).out.find(
+                "  1  NAPOLI        44   19   14    2    3   30   12   18"),
             std::string::npos);
 }
 

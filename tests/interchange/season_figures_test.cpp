@@ -1,6 +1,7 @@
 // The figures a season's results give beyond the stored standings, on a small
-// season of two points a win built by hand: the table after a matchday ranked by
-// points then the file's order, positions, form, home and away tables, the grid;
+// season of two points a win built by hand: the table after a matchday in the
+// official order of the era (1989/90: goal difference, clubs it leaves level share
+// their place in the file's order), positions, form, home and away tables, the grid;
 // and the zones of the standings and the points chart's scale.
 
 #include <gtest/gtest.h>
@@ -56,23 +57,30 @@ std::vector<std::vector<int>> Lines(const std::vector<TableRow>& rows) {
   return lines;
 }
 
-TEST(SeasonFigures, TablesAfterEachMatchdayInTheEraPointsRankedByPointsThenTheFile) {
+TEST(SeasonFigures, TablesAfterEachMatchdayInTheEraPointsAndTheOfficialOrder) {
   const SeasonFigures f = interchange::FiguresOf(TwoPointSeason());
   EXPECT_EQ(f.pointsForAWin, 2);
   EXPECT_EQ(f.lastDay, 5);
-  // After matchday 2: ALFA 2, DELTA 3-1=2 (a win, a draw, the penalty), GAMMA 2, BETA 1;
-  // ALFA, GAMMA and DELTA level on 2 keep the file's order.
-  EXPECT_EQ(Lines(f.tables[2]), (std::vector<std::vector<int>>{{0, 2, 1, 0, 1, 2, 3, 2},
+  // After matchday 2: DELTA 3-1=2 (a win, a draw, the penalty), GAMMA 2 and ALFA 2 apart by
+  // goal difference (+2, 0, -1), BETA 1.
+  EXPECT_EQ(Lines(f.tables[2]), (std::vector<std::vector<int>>{{3, 2, 1, 1, 0, 5, 3, 2},
                                                                {2, 2, 0, 2, 0, 2, 2, 2},
-                                                               {3, 2, 1, 1, 0, 5, 3, 2},
+                                                               {0, 2, 1, 0, 1, 2, 3, 2},
                                                                {1, 2, 0, 1, 1, 0, 1, 1}}));
+  EXPECT_EQ(f.tables[2][1].mark, store::PlaceMark::GoalDifference);
+  // Before the first matchday nothing parts ALFA, BETA and GAMMA: they share first place.
+  std::vector<int> shared;
+  for (const TableRow& r : f.tables[0]) shared.push_back(r.position);
+  EXPECT_EQ(shared, (std::vector<int>{1, 1, 1, 4}));
+  EXPECT_EQ(f.tables[0][0].club, 0);
+  EXPECT_EQ(f.tables[0][2].mark, store::PlaceMark::Level);
   // The postponed match of matchday 3 and the unplayed sixth count for nothing.
   EXPECT_EQ(Lines(f.Final()), (std::vector<std::vector<int>>{{0, 5, 2, 2, 1, 6, 5, 6},
                                                              {1, 4, 1, 2, 1, 5, 4, 4},
                                                              {2, 5, 1, 2, 2, 4, 7, 4},
                                                              {3, 4, 1, 2, 1, 5, 4, 3}}));
   EXPECT_EQ(f.Final()[3].penalty, 1);
-  EXPECT_EQ(f.positions[1], (std::vector<int>{1, 3, 2, 4}));
+  EXPECT_EQ(f.positions[1], (std::vector<int>{1, 4, 2, 3}));
   EXPECT_EQ(f.positions[5], (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(f.PointsLine(3), (std::vector<int>{0, 1, 3, 3, 3, 4})) << "the points line leaves the penalty out";
 }
@@ -80,8 +88,8 @@ TEST(SeasonFigures, TablesAfterEachMatchdayInTheEraPointsRankedByPointsThenTheFi
 TEST(SeasonFigures, HomeAndAwayTablesFormAndGrid) {
   const SeasonFigures f = interchange::FiguresOf(TwoPointSeason());
   EXPECT_EQ(Lines(f.homeTable), (std::vector<std::vector<int>>{{0, 3, 2, 1, 0, 3, 0, 5},
-                                                               {1, 2, 0, 2, 0, 2, 2, 2},
                                                                {3, 2, 1, 0, 1, 3, 2, 2},
+                                                               {1, 2, 0, 2, 0, 2, 2, 2},
                                                                {2, 2, 0, 1, 1, 3, 5, 1}}));
   EXPECT_EQ(Lines(f.awayTable), (std::vector<std::vector<int>>{{2, 3, 1, 1, 1, 1, 2, 3},
                                                                {1, 2, 1, 0, 1, 3, 2, 2},

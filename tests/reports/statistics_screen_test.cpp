@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -91,17 +91,13 @@ const std::vector<std::string> kSecondDay = {"1-2", "0-3", "2-2", "3-1", "N-D", 
 class Statistics : public ::testing::Test {
  protected:
   void SetUp() override {
-    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 1, kFirstDay);
-      WriteMatchday(c, 2, kSecondDay);
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteMatchday(c, fixtures, 1, kFirstDay);
+      WriteMatchday(c, fixtures, 2, kSecondDay);
       SetPlayed(c, 2);
     });
-    MakeChampionship(dir.path(), "9798", 'A', SerieANames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 1, kFirstDay);
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9798", 'A', SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteMatchday(c, fixtures, 1, kFirstDay);
       SetPlayed(c, 1);
     });
     MakeChampionship(dir.path(), "9697", 'A', SerieANames());
@@ -166,7 +162,6 @@ TEST_F(Statistics, NoFileIsWritten) {
     after[entry.path().filename().string()] = testing_support::ReadFileBytes(entry.path().string());
   }
   EXPECT_EQ(after, before);
-  EXPECT_FALSE(store::FixturesFileOpen());
 }
 
 TEST_F(Statistics, AFixturesFileShorterThanTheMatchdaysPlayedIsARunTimeError) {

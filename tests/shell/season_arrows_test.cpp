@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/speaker.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
 
@@ -54,7 +54,7 @@ TEST_F(SeasonArrows, StepOverTheSeasonsWithoutFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult run = Run(c.keys);
-    EXPECT_EQ(store::championship.SeasonCode, c.season);
+    EXPECT_EQ(run.season.SeasonCode, c.season);
     EXPECT_EQ(LowTones(run), c.lowTones);
   }
 }
@@ -86,7 +86,7 @@ TEST(SeasonArrowsAtTheWindow, StopAtItsEndsWithTheLowTone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult run = RunHeadless(std::string("\"1\" ") + c.keys, dir.path(), "2025-03-01");
-    EXPECT_EQ(store::championship.SeasonCode, c.season);
+    EXPECT_EQ(run.season.SeasonCode, c.season);
     EXPECT_EQ(LowTones(run), c.lowTones);
   }
 }

@@ -140,19 +140,18 @@ void HeadlessDisplay::shutdown() {
 void HeadlessDisplay::judgeLastKey() {
   if (last_.judged) return;
   last_.judged = true;
-  bool lowTone = false;
-  for (std::size_t t = last_.tones; t < tones_.size(); ++t) lowTone |= tones_[t].hertz == kLowToneHertz;
+  const bool lowTone = lowTonesSounded_ != last_.lowTones;
   const bool explained = screen_.hint.refusals() != last_.refusals;
   // The hint line is left out: reading the next key puts back the keys' hint after an explanation.
   const bool nothing =
-      screen_.revision() == last_.screen && tones_.size() == last_.tones && pauses_.size() == last_.pauses;
+      screen_.revision() == last_.screen && tonesSounded_ == last_.tones && pausesTaken_ == last_.pauses;
   if (!lowTone && !explained && !nothing) return;
   const ScriptStep& step = script_[last_.step];
   const bool extended = last_.step > 0 && script_[last_.step - 1].kind == ScriptStep::Key &&
                         script_[last_.step - 1].value == keys::kExtended && script_[last_.step - 1].keyOfToken == 0;
   RefusedKey refused{step.line, step.token, step.keyOfToken, KeyName(step.value, extended),
                      explained ? HintToUtf8(screen_.hint) : lowTone ? "the low tone" : "it did nothing"};
-  refused_.push_back(refused);
+  if (records_) refused_.push_back(refused);
   const std::string told = "key " + refused.key + " refused at line " + std::to_string(refused.line) + ", token " +
                            std::to_string(refused.token) +
                            (refused.keyOfToken > 1 ? " (its key " + std::to_string(refused.keyOfToken) + ")" : "") +
@@ -201,7 +200,7 @@ uint8_t HeadlessDisplay::readKey() {
   const ScriptStep& step = script_[next_];
   // The 0 before an extended key's code is judged with the code.
   const bool prefix = !afterPrefix_ && step.value == keys::kExtended;
-  last_ = {prefix, next_, screen_.revision(), screen_.hint.refusals(), tones_.size(), pauses_.size()};
+  last_ = {prefix, next_, screen_.revision(), screen_.hint.refusals(), tonesSounded_, lowTonesSounded_, pausesTaken_};
   afterPrefix_ = prefix;
   ++next_;
   return static_cast<uint8_t>(step.value);
@@ -226,6 +225,7 @@ std::shared_ptr<const Snapshot> HeadlessDisplay::shown() {
 
 void HeadlessDisplay::sleepMilliseconds(int ms) {
   if (ms < 0) ms = 0;
+  ++pausesTaken_;
   if (records_) {
     pauses_.push_back(ms);
     pauseScreens_.push_back(shown());
@@ -235,6 +235,8 @@ void HeadlessDisplay::sleepMilliseconds(int ms) {
 
 void HeadlessDisplay::startTone(int hertz) {
   stopTone();
+  ++tonesSounded_;
+  if (hertz == kLowToneHertz) ++lowTonesSounded_;
   if (records_) tones_.push_back({hertz, nowMs_, -1, shown()});
 }
 

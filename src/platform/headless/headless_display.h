@@ -157,8 +157,10 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
     bool judged = true;  // nothing to judge (no key read yet, or a prefix byte)
     std::size_t step = 0;
     uint64_t screen = 0, refusals = 0;
-    std::size_t tones = 0, pauses = 0;
+    std::size_t tones = 0, lowTones = 0, pauses = 0;
   } last_;
+  // Counted whether or not the run is recorded: what a key did is judged by them.
+  std::size_t tonesSounded_ = 0, lowTonesSounded_ = 0, pausesTaken_ = 0;
   bool afterPrefix_ = false;  // the last key read was the 0 before an extended key's code
   std::vector<RefusedKey> refused_;
   std::ostream* refusalReport_ = nullptr;

@@ -99,6 +99,20 @@ TEST(RefusedKeys, KeysTakenAreNotToldAndExtendedKeysAreNamed) {
             "tabellon: key 'X' refused at line 2, token 3: it did nothing\n");
 }
 
+// The program's own runs record no tones; a key answered by the low tone alone is still told as such.
+TEST(RefusedKeys, AKeyAnsweredByTheLowToneAloneIsToldSo) {
+  for (const bool piped : {false, true}) {
+    SCOPED_TRACE(piped ? "piped" : "file");
+    ScratchDir folder;
+    // At the menu of the only season there is no season before or after it.
+    const ProcessEnd end = RunScript(folder.path(), "\"1\" RIGHT LEFT\n", piped, false);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.err,
+              "tabellon: key RIGHT refused at line 1, token 2: the low tone\n"
+              "tabellon: key LEFT refused at line 1, token 3: the low tone\n");
+  }
+}
+
 TEST(RefusedKeys, StrictGoesWithTheHeadlessDisplayOnly) {
   ProcessRun run;
   run.args = {"--display=terminal", "--strict"};

@@ -173,8 +173,25 @@ TEST(ExportCommand, TheSiteReplacesTheLastOneWholeAndAFailureLeavesIt) {
   EXPECT_EQ(failed.status, 101) << failed.err;
   EXPECT_EQ(Tree(folder.file("sito")), site);
   for (const std::string& name : testing_support::FileNames(folder.path())) {
-    EXPECT_EQ(name.rfind(".sito", 0), std::string::npos) << "a temporary folder left behind: " << name;
+    EXPECT_EQ(name.rfind("sito.", 0), std::string::npos) << "a temporary folder left behind: " << name;
   }
+}
+
+TEST(ExportCommand, ASiteCutShortIsRemovedByTheNextAndAnEmptyFolderTakesOne) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  // A site of a process that is gone, cut short, and folders of the same names that are not ours.
+  ASSERT_NE(::kill(999999999, 0), 0);
+  std::filesystem::create_directories(folder.file("sito.tmp.999999999/stagioni"));
+  WriteFileBytes(folder.file("sito.tmp.999999999/.tabellon-sito"), "");
+  std::filesystem::create_directories(folder.file("sito.tmp.999999998"));
+  WriteFileBytes(folder.file("sito.tmp.999999998/notes.txt"), "the user's");
+  std::filesystem::create_directory(folder.file("sito"));
+  const testing_support::ProcessEnd run = Tabellon({"export", "site", "--output", "sito"}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.file("sito/index.html")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("sito.tmp.999999999")));
+  EXPECT_EQ(ReadFileBytes(folder.file("sito.tmp.999999998/notes.txt")), "the user's");
 }
 
 struct FailureCase {

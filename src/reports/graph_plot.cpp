@@ -164,7 +164,7 @@ void DrawGraphData(const store::Season& season, GraphRequest& request) {
 
   const int winRise = WinRise(season.SerieLetter, season.SeasonCode, store::TodaysSeasonYear());
   const store::Fixtures fixtures(season, "GraphsScreen");
-  for (int t = 1; t <= request.count; ++t) DrawTeam(season, fixtures, request, t, winRise);
+  for (int t = 1; t <= request.Count; ++t) DrawTeam(season, fixtures, request, t, winRise);
 }
 
 }  // namespace reports

@@ -15,8 +15,8 @@ inline constexpr int kMaxGraphTeams = 8;
 
 // What the user asked to see; club t is drawn in colour t + 1.
 struct GraphRequest {
-  int count = 0;
-  std::array<std::string, kMaxGraphTeams + 1> ChosenTeams{};  // [1..count]
+  int Count = 0;
+  std::array<std::string, kMaxGraphTeams + 1> ChosenTeams{};  // [1..Count]
   char GraphKind = '1';
   std::array<int16_t, kMaxGraphTeams + 1> TeamTotal{};  // the sum of each club's climbs, for the legend
   // The vertical scale: the classic one while the season's highest value fits it.

@@ -193,8 +193,9 @@ void GraphsScreen(const store::Season& season, screen::ScreenContext& context) {
   ChooseTeams(s);
   s.request.GraphKind = AskGraphKind(context);
 
+  s.request.scale = SeasonGraphScale(season, s.request.GraphKind);
   OpenGraphics(context);
-  DrawGraphAxes(season);
+  DrawGraphAxes(season, s.request.scale);
   for (;;) {
     DrawGraphData(season, s.request);
     AwaitGraphKey(context);

@@ -219,6 +219,7 @@ const std::vector<ClubNameEntry>& BuiltInClubNames() {
       {"Ascoli", "ASCOLI"},
       {"Pro Vercelli", "PROVERCELLI"},
       {"LR Vicenza Virtus", "VICENZA"},
+      {"L.R. Vicenza Virtus", "VICENZA"},
       {"L.R. Vicenza", "VICENZA"},
       {"LR Vicenza", "VICENZA"},
       {"Vicenza", "VICENZA"},

@@ -204,6 +204,7 @@ CommandResult Import(const std::vector<std::string>& arguments) {
                   " matchdays (" + std::to_string(season.matchdaysEntered) + " with their matches), " +
                   std::to_string(season.matchesWithScore) + " matches with a result -> " + StandingsFileOf(season) +
                   ", " + FixturesFileOf(season) + (exists ? " (the replaced pair kept as .bak)" : "") + "\n";
+  for (const std::string& note : built.notes) result.output += title + ": " + note + "\n";
   return result;
 }
 

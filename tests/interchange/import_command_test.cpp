@@ -137,6 +137,22 @@ TEST(ImportCommand, AfterTheFirstMatchdayClubsOfEqualPointsStandAlphabetically) 
   EXPECT_EQ(order, expected);
 }
 
+// A season whose rules expect the return leg to mirror the first, in a file whose return leg
+// is drawn on its own: the file's calendar is the real one, stored with a line that says so.
+TEST(ImportCommand, AReturnLegThatIsNoMirrorIsStoredAsTheFileHasItAndSaidSo) {
+  ScratchDir folder, files;
+  std::string text = interchange_testing::ReadSharedSeason("2024-25_1-seriea.txt");
+  text.replace(text.find("2024/25"), 7, "2015/16");
+  testing_support::WriteFileBytes(files.file("season.txt"), text);
+  const testing_support::ProcessEnd run = Tabellon({"import", files.file("season.txt")}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nSerie A 2015/16: matchdays 20 to 38 are not the mirror of their first-leg matchdays (19 "
+                         "before): the calendar is stored as the file has it\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(ExportedStandings(folder.path(), "A", "2015-2016").size(), 20u);
+}
+
 TEST(ImportCommand, TheTwentyTwoClubSeasonIsRefusedAndNothingIsWritten) {
   ScratchDir folder;
   const testing_support::ProcessEnd run = Tabellon({"import", SharedSeasonPath("2013-14_2-serieb.txt")}, folder.path());

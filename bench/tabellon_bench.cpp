@@ -26,9 +26,9 @@
 #include "platform/record_file.h"
 #include "scratch_dir.h"
 #include "season_script.h"
-#include "shell/control_flow.h"
+#include "screen/control_flow.h"
 #include "shell/program.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "table_row.h"
 
 namespace {
@@ -50,15 +50,18 @@ using bench::FlushFolder;
 using bench::ScratchDir;
 using bench::WriteFlushed;
 
-// The program on the headless display until its keys run out, as the tests run it.
-void RunHeadless(const std::vector<platform::ScriptStep>& keys, const std::string& dataDir) {
+// The program on the headless display until its keys run out, as the tests run it;
+// the season in use at the end.
+store::Season RunHeadless(const std::vector<platform::ScriptStep>& keys, const std::string& dataDir) {
   shell::ResetProgramState();
   platform::SetDataDirectory(dataDir);
   platform::InstallDisplay(std::make_unique<platform::HeadlessDisplay>(platform::Screen(), keys, "", kClock));
-  const shell::ProgramEnd end = shell::RunProgramToEnd();
+  shell::Program program;
+  const shell::ProgramEnd end = shell::RunProgramToEnd(program);
   if (end.way != shell::ProgramEnd::Way::KeysRanOut) {
     throw std::runtime_error("the program ended with status " + std::to_string(end.status) + ": " + end.message);
   }
+  return program.season;
 }
 
 const testing_support::SeasonFile& TheSeason() {
@@ -78,13 +81,12 @@ platform::DurableWriteTally operator-(const platform::DurableWriteTally& a, cons
 // The season typed in: its durable writes, once the standings are checked against the published table.
 platform::DurableWriteTally TypeSeason(const std::string& dir) {
   const platform::DurableWriteTally before = platform::DurableWrites();
-  RunHeadless(SeasonSteps(), dir);
+  const store::Season c = RunHeadless(SeasonSteps(), dir);
   const platform::DurableWriteTally writes = platform::DurableWrites() - before;
-  const store::Championship& c = store::championship;
   const testing_support::SeasonFile& season = TheSeason();
   for (int k = 1; k <= c.TeamCount; ++k) {
     auto published = season.table.find(c.Teams[k].Name);
-    if (c.MaxPlayed != 2 * c.TeamCount - 2 || published == season.table.end() ||
+    if (c.MaxPlayed != c.Matchdays() || published == season.table.end() ||
         published->second.points != c.Teams[k].Points) {
       throw std::runtime_error("the season typed in did not give the published table (" + c.Teams[k].Name + ")");
     }

@@ -15,7 +15,7 @@
 #include "fuzz/fuzz_input.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
-#include "shell/control_flow.h"
+#include "screen/control_flow.h"
 #include "shell/program.h"
 
 namespace {

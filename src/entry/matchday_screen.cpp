@@ -1,21 +1,24 @@
 #include "entry/matchday_screen.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "toolkit/confirm_question.h"
-#include "toolkit/field_editor.h"
+#include "conversions/conversions.h"
+#include "entry/day_in_hand.h"
 #include "entry/return_leg.h"
 #include "entry/standings_update.h"
 #include "platform/keyboard.h"
-#include "shell/extended_key.h"
-#include "shell/main_menu.h"
-#include "shell/screen_context.h"
-#include "store/championship.h"
+#include "screen/control_flow.h"
+#include "screen/field_host.h"
+#include "screen/key_reader.h"
+#include "store/change.h"
+#include "store/fixtures.h"
 #include "store/records.h"
 #include "store/season_rules.h"
 #include "store/store_operations.h"
-#include "conversions/conversions.h"
+#include "toolkit/confirm_question.h"
+#include "toolkit/field_editor.h"
 #include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
 #include "toolkit/timing.h"
@@ -24,46 +27,89 @@ namespace entry {
 
 namespace {
 
-using shell::HelpTopic;
-using shell::screenContext;
-using store::championship;
-using toolkit::FieldEditor;
+using conversions::IntToStr;
+using screen::HelpTopic;
 using toolkit::FieldMode;
 using toolkit::IsNo;
 using toolkit::IsYes;
-using conversions::IntToStr;
 using toolkit::WriteAt;
 
-const char* Title(int mode) {
-  switch (mode) {
-    case kResultsEntry: return "AGGIORNAMENTO RISULTATI DI SERIE ";
-    case kResultsCorrection: return "CORREZIONE DEI RISULTATI DI SERIE ";
-    default: return "INSERIMENTO DEL CALENARIO DI SERIE ";
+enum class Layout { Question, Entry };
+
+// The screen's own state, from the choice of the matchday to its storing.
+struct Matchday {
+  MatchdayMode mode;
+  store::Season& season;
+  screen::ScreenContext& context;
+  DayInHand day;
+  int currentMatch = 0;
+  char lastAnswer = 0;
+  // The calendar entry goes on with the next matchday without its question.
+  bool nextDayChain = false;
+  // Open from the first match typed until the matchday is stored.
+  std::optional<store::Fixtures> fixtures;
+};
+
+// The field host of the matchday's matches: the clubs of the match being typed and
+// of the others already placed.
+class MatchdayFieldHost final : public screen::SeasonFieldHost {
+ public:
+  explicit MatchdayFieldHost(Matchday& s) : SeasonFieldHost(s.season, s.context), s_(s) {}
+
+  std::string& HomeClub() override { return s_.day.Teams[s_.currentMatch]; }
+  std::string& AwayClub() override { return s_.day.Teams[s_.currentMatch + season_.MatchesPerDay]; }
+  int TimesInMatches(const std::string& club) const override {
+    int n = 0;
+    for (int k = 1; k <= season_.TeamCount; ++k) n += s_.day.Teams[k] == club;
+    return n;
   }
+  std::vector<std::string> PlacedClubs() const override {
+    std::vector<std::string> placed;
+    for (int k = 1; k <= 2 * season_.MatchesPerDay; ++k) {
+      if (k != s_.currentMatch + season_.MatchesPerDay) placed.push_back(s_.day.Teams[k]);
+    }
+    return placed;
+  }
+
+ private:
+  Matchday& s_;
+};
+
+std::string Field(Matchday& s, int column, int row, FieldMode mode) {
+  MatchdayFieldHost host(s);
+  return toolkit::FieldEditor(host, column, row, mode);
+}
+
+const char* Title(MatchdayMode mode) {
+  switch (mode) {
+    case MatchdayMode::ResultsEntry: return "AGGIORNAMENTO RISULTATI DI SERIE ";
+    case MatchdayMode::ResultsCorrection: return "CORREZIONE DEI RISULTATI DI SERIE ";
+    case MatchdayMode::CalendarEntry: break;
+  }
+  return "INSERIMENTO DEL CALENARIO DI SERIE ";
 }
 
 // The help topic of the mode's matchday question.
-HelpTopic QuestionTopic(int mode) {
+HelpTopic QuestionTopic(MatchdayMode mode) {
   switch (mode) {
-    case kResultsEntry: return HelpTopic::UpdatePrompt;
-    case kResultsCorrection: return HelpTopic::CorrectionPrompt;
-    default: return HelpTopic::CalendarEntryPrompt;
+    case MatchdayMode::ResultsEntry: return HelpTopic::UpdatePrompt;
+    case MatchdayMode::ResultsCorrection: return HelpTopic::CorrectionPrompt;
+    case MatchdayMode::CalendarEntry: break;
   }
+  return HelpTopic::CalendarEntryPrompt;
 }
 
-bool ReenteringOneMatch() { return IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
-
-int LastDay() { return 2 * championship.TeamCount - 2; }
+bool ReenteringOneMatch(const Matchday& s) { return IsNo(static_cast<uint8_t>(s.lastAnswer)); }
 
 // fidelity: a season whose return leg is drawn on its own (Serie A from 2021/22, Serie B
 // from 2023/24) has it typed like the first leg; none is generated.
-bool ReturnLegDrawn() { return store::RulesOfChampionshipInUse().returnLegDrawnIndependently; }
+bool ReturnLegDrawn(const store::Season& season) { return store::RulesOf(season).returnLegDrawnIndependently; }
 
 // The last matchday calendar entry takes: the first leg's, or every one when the
 // return leg is drawn on its own.
-int LastCalendarDay() { return ReturnLegDrawn() ? LastDay() : championship.TeamCount - 1; }
-
-int RecordOf(int match) { return store::FixtureRecordNumber(championship.CurrentDay, match, championship.MatchesPerDay); }
+int LastCalendarDay(const store::Season& season) {
+  return ReturnLegDrawn(season) ? season.Matchdays() : season.TeamCount - 1;
+}
 
 // A refusal: the low tone, and a second for the message to be read.
 void RefusalPause() {
@@ -73,294 +119,31 @@ void RefusalPause() {
 
 // A key at a yes/no question that has no help: an extended key is swallowed
 // with its second code, so that it never answers (Del's second code is "S").
-uint8_t ReadAnswerKey(shell::Question question) {
-  const uint8_t key = shell::ReadKey(question);
-  if (key == platform::keys::kExtended) shell::ReadKey();
+uint8_t ReadAnswerKey(screen::ScreenContext& context, screen::Question question) {
+  const uint8_t key = screen::ReadKey(context, question);
+  if (key == platform::keys::kExtended) screen::ReadKey(context);
   return key;
 }
 
-void StartScreen(int mode) {
-  store::Championship& c = championship;
-  toolkit::ClearScreen();
-  screenContext.Key = 0;
-  c.LastAnswer = 0;
-  for (int k = 1; k <= c.TeamCount; ++k) c.DayTeams[k].clear();
-  shell::ActivateTopic(QuestionTopic(mode));
+// A score stored: digit, "-", digit.
+bool IsStoredScore(const std::string& result) {
+  return result.size() == 3 && result[0] >= '0' && result[0] <= '9' && result[1] == '-' && result[2] >= '0' &&
+         result[2] <= '9';
 }
 
-// Calendar entry: the first first-leg matchday not entered yet is offered.
-void ChooseCalendarDay() {
-  store::Championship& c = championship;
-  const int lastDay = LastCalendarDay();
-  int day = 1;
-  while (day <= lastDay && store::IsDayEntered(day)) ++day;
-  if (day > lastDay) {
-    WriteAt(3, 5, "IL CALENDARIO DI SERIE " + c.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
-    RefusalPause();
-    EndTopic(HelpTopic::CalendarEntryPrompt);
-    shell::ShowMainMenu();
-  }
-  c.CurrentDay = day;
-  toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
-  if (day > 1) {
-    WriteAt(15, 6, "IL CALENDARIO E` INSERITO FINO ALLA GIORNATA N. " + IntToStr(day - 1));
-    WriteAt(8, 9, "VUOI INSERIRE LA GIORNATA SUCCESSIVA (S/N) ? ");
-  } else {
-    WriteAt(15, 6, "NON E` STATA INSERITA ALCUNA GIORNATA DI CALENDARIO");
-    WriteAt(8, 9, "VUOI INSERIRE LA PRIMA GIORNATA (S/N) ? ");
-  }
-  for (;;) {
-    const uint8_t key = shell::ReadKey();
-    if (key == platform::keys::kExtended) {
-      shell::ReadExtendedKey();
-      continue;
-    }
-    if (key == platform::keys::kEscape || IsNo(key)) shell::ShowMainMenu();
-    if (IsYes(key)) return;
-  }
-}
-
-// True when some match of CurrentDay has a score stored (digit, "-", digit).
-bool ResultsStored() {
-  store::Championship& c = championship;
-  bool stored = false;
-  store::OpenFixturesFile("MatchdayScreen");
-  for (int m = 1; m <= c.MatchesPerDay; ++m) {
-    const std::string result = store::ReadFixture(RecordOf(m)).Result;
-    stored |= result.size() == 3 && result[0] >= '0' && result[0] <= '9' && result[1] == '-' && result[2] >= '0' &&
-              result[2] <= '9';
-  }
-  store::CloseFixturesFile();
-  return stored;
-}
-
-// True when some match of matchday day has a score stored, read through the fixtures file still open.
-bool ScoreStoredThrough(int day) {
-  store::Championship& c = championship;
-  for (int m = 1; m <= c.MatchesPerDay; ++m) {
-    const std::string result = store::ReadFixture(store::FixtureRecordNumber(day, m, c.MatchesPerDay)).Result;
-    if (result.size() == 3 && result[0] >= '0' && result[0] <= '9' && result[1] == '-' && result[2] >= '0' &&
-        result[2] <= '9') {
-      return true;
-    }
+// True when some match of matchday day holds a score.
+bool ScoreStored(const store::Fixtures& fixtures, int day) {
+  for (int m = 1; m <= fixtures.MatchesPerDay(); ++m) {
+    if (IsStoredScore(fixtures.Match(day, m).Result)) return true;
   }
   return false;
 }
 
-// Results entry and correction: a matchday is updated while it holds no score and
-// corrected while it holds one.
-// fidelity: the matchday's own results decide, not MaxPlayed. MaxPlayed counts matches
-// played, not matchdays: after results entered out of turn (matchdays 1 to 5, then 7),
-// or after a matchday of postponed matches only, an update was taken again for a matchday
-// whose results were in and counted them twice in the standings, and a correction of it was
-// refused; while a matchday without results (6) was refused for an update. In the usual
-// order (each matchday after the one before) both rules take the same matchdays.
-void ChooseResultsDay(int mode) {
-  store::Championship& c = championship;
-  const int column = 46 - mode;
-  c.CurrentDay = 0;
-  bool refused = false;
-  do {
-    refused = false;
-    toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
-    WriteAt(8, 6, mode == kResultsEntry ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
-    c.CurrentDay = conversions::StrToInt(FieldEditor(column, 6, FieldMode::Number));
-    if (c.CurrentDay == 0) shell::ShowMainMenu();
-    const bool inRange = c.CurrentDay >= 1 && c.CurrentDay <= LastDay();
-    const bool stored = inRange && ResultsStored();
-    if (mode == kResultsEntry) refused = stored;
-    else refused = inRange && !stored;
-    if (refused) {
-      const std::string day = "giornata " + IntToStr(c.CurrentDay);
-      toolkit::ExplainRefusal(mode == kResultsEntry ? day + " gia` inserita: per cambiarla usa la voce 6"
-                                                    : day + " senza risultati: per inserirli usa la voce 3");
-      WriteAt(6, 9, mode == kResultsEntry ? "I RISULTATI DI QUESTA GIORNATA SONO STATI GIA` INSERITI"
-                                          : "LE GARE DI QUESTA GIORNATA NON SONO STATE ANCORA GIOCATE");
-      RefusalPause();
-      toolkit::BlankRun(column, 6, 9);
-      toolkit::BlankRun(6, 9, 60);
-    } else if (c.CurrentDay > LastDay()) {
-      toolkit::ExplainRefusal("nessuna giornata oltre la " + IntToStr(LastDay()));
-      toolkit::Tone(toolkit::ToneKind::Low);
-      toolkit::BlankRun(column, 6, 10);
-    }
-  } while (refused || c.CurrentDay < 1 || c.CurrentDay > LastDay());
-}
-
-void DrawEntryBox(int mode) {
-  if (mode == kCalendarEntry) {
-    toolkit::Frame(2, 47, 4, 6, toolkit::FrameMode::Cleared);
-  } else {
-    toolkit::Frame(2, 55, 4, 6, toolkit::FrameMode::Cleared);
-    toolkit::ColumnSeparator(46, 4);
-  }
-  toolkit::ColumnSeparator(18, 4);
-  WriteAt(4, 5, "PARTITA N. " + IntToStr(championship.CurrentMatch));
-  WriteAt(20, 5, std::string(1, toolkit::kRightTriangle));
-}
-
-// Results modes: the match text (typed only when the calendar of the day was
-// never entered) and then the score.
-void TakeResult(bool dayEntered) {
-  store::FixtureRecord& fixture = championship.DayFixtures[championship.CurrentMatch];
-  if (!dayEntered) {
-    ActivateTopic(HelpTopic::MatchField);
-    fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
-  } else {
-    WriteAt(21, 5, fixture.MatchText);
-  }
-  EndTopic(HelpTopic::MatchField);
-  WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
-  ActivateTopic(HelpTopic::ScoreField);
-  fixture.Result = conversions::LeftStr(FieldEditor(49, 5, FieldMode::Score), store::kResultCapacity);
-  EndTopic(HelpTopic::ScoreField);
-}
-
-// One match of the cycle: read (results modes), typed unless only shown, listed.
-void TakeMatch(int mode, bool dayEntered, bool onlyShown) {
-  store::Championship& c = championship;
-  const int m = c.CurrentMatch;
-  store::FixtureRecord& fixture = c.DayFixtures[m];
-  if (mode != kCalendarEntry) fixture = store::ReadFixture(RecordOf(m));
-  if (!onlyShown) {
-    DrawEntryBox(mode);
-    if (mode == kCalendarEntry) {
-      ActivateTopic(HelpTopic::MatchField);
-      fixture.MatchText = conversions::LeftStr(FieldEditor(21, 5, FieldMode::Match), store::kMatchTextCapacity);
-      fixture.Result = store::kNotPlayed;
-    } else {
-      TakeResult(dayEntered);
-    }
-  }
-  EndTopic(HelpTopic::ScoreField);
-  EndTopic(HelpTopic::MatchField);
-  fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
-  std::string row = IntToStr(m) + ") " + fixture.MatchText;
-  if (mode != kCalendarEntry) row += fixture.Result;
-  WriteAt(4 - conversions::DigitCount(m), m + 9, row);
-}
-
-// "N" at the confirmation: which match to type again.
-int ChooseMatch() {
-  const int perDay = championship.MatchesPerDay;
-  int match = 0;
-  while (match < 1 || match > perDay) {
-    toolkit::Frame(28, perDay + 62, 22, 24, toolkit::FrameMode::Over);
-    screenContext.MatchChoicePrompt = true;
-    WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
-    match = conversions::StrToInt(FieldEditor(perDay + 58, 23, FieldMode::Number));
-    screenContext.MatchChoicePrompt = false;
-  }
-  for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);
-  return match;
-}
-
-// Returns 0 to store the matchday, or the number of the match to type again.
-// ESC leaves without storing anything of the matchday.
-int Confirm() {
-  for (int row = 4; row <= 6; ++row) toolkit::BlankRun(1, row, 55);
-  toolkit::AskToConfirm(23);
-  for (;;) {
-    const uint8_t key = ReadAnswerKey(shell::Question::Confirmation);
-    championship.LastAnswer = static_cast<char>(key);
-    if (key == platform::keys::kEscape) {
-      screenContext.NextDayChain = false;
-      store::CloseFixturesFile();
-      shell::ShowMainMenu();
-    }
-    if (IsYes(key)) return 0;
-    if (IsNo(key)) return ChooseMatch();
-  }
-}
-
-// The entry cycle: every match of CurrentDay, the confirmation, and the matchday
-// written to the open fixtures file; what follows the storing closes it, which
-// commits it to disk.
-void EnterMatchday(int mode) {
-  store::Championship& c = championship;
-  toolkit::ClearScreen();
-  MatchdayHeader(mode, kEntryLayout);
-  EndTopic(HelpTopic::UpdatePrompt);
-  EndTopic(HelpTopic::CorrectionPrompt);
-  EndTopic(HelpTopic::CalendarEntryPrompt);
-  toolkit::Tone(toolkit::ToneKind::High);
-
-  const bool dayEntered = store::IsDayEntered(c.CurrentDay);
-  store::OpenFixturesFile("MatchdayScreen");
-  WriteAt(4, 7, "GIORNATA N." + IntToStr(c.CurrentDay));
-
-  // A correction first only shows the stored matchday.
-  bool onlyShown = mode == kResultsCorrection;
-  int first = 1;
-  for (;;) {
-    for (c.CurrentMatch = first; c.CurrentMatch <= c.MatchesPerDay; ++c.CurrentMatch) {
-      TakeMatch(mode, dayEntered, onlyShown);
-      if (ReenteringOneMatch()) break;
-    }
-    first = Confirm();
-    if (first == 0) break;
-    onlyShown = false;
-  }
-
-  // The matchday stays open: it reaches the disk with its return leg, or with the
-  // standings it gives, as one change.
-  for (int m = 1; m <= c.MatchesPerDay; ++m) store::WriteFixture(RecordOf(m), c.DayFixtures[m]);
-}
-
-// Calendar entry, after storing: the return leg, then perhaps the next matchday.
-// Returns only when the user goes on with the next matchday.
-void AfterCalendarStored() {
-  store::Championship& c = championship;
-  // fidelity: a return-leg matchday that holds a score (typed with its pairings in
-  // results entry) is never generated over: its results would become "PNG" while the
-  // standings still counted them. Results entry guards it the same way.
-  if (!ReturnLegDrawn() && !ScoreStoredThrough(c.CurrentDay + c.TeamCount - 1)) GenerateReturnLeg();
-  store::CloseFixturesFile();
-  if (c.CurrentDay < LastCalendarDay()) {
-    for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
-    WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
-    for (;;) {
-      const uint8_t key = ReadAnswerKey(shell::Question::NextMatchday);
-      if (IsYes(key)) {
-        ++c.CurrentDay;
-        screenContext.NextDayChain = true;
-        return;
-      }
-      if (IsNo(key)) break;
-    }
-  }
-  screenContext.NextDayChain = false;
-  shell::ShowMainMenu();
-}
-
-[[noreturn]] void AfterResultsStored() {
-  store::Championship& c = championship;
-  ApplyMatchday();
-  // A first-leg matchday typed here for the first time also gets its return leg,
-  // stored with its results and the standings as one change.
-  if (!ReturnLegDrawn() && c.CurrentDay < c.TeamCount && !store::IsDayEntered(c.CurrentDay + c.TeamCount - 1)) {
-    GenerateReturnLeg();
-  }
-  store::SaveStandings();
-  store::LoadStandings();
-  shell::ShowMainMenu();
-}
-
-[[noreturn]] void AfterCorrectionStored() {
-  WriteAt(28, 23, "ATTENDERE, STO CORREGGENDO ANCHE LA CLASSIFICA");
-  RebuildStandings();
-  store::SaveStandings();
-  store::LoadStandings();
-  shell::ShowMainMenu();
-}
-
-}  // namespace
-
-void MatchdayHeader(int mode, int layout) {
-  const store::Championship& c = championship;
+void MatchdayHeader(const Matchday& s, Layout layout) {
   toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Cleared);
-  WriteAt(layout == kQuestionLayout ? 14 : 16, 2, Title(mode) + c.SerieLetter + " STAGIONE " + c.SeasonLabel);
-  if (layout == kQuestionLayout) {
+  WriteAt(layout == Layout::Question ? 14 : 16, 2,
+          Title(s.mode) + s.season.SerieLetter + " STAGIONE " + s.season.SeasonLabel);
+  if (layout == Layout::Question) {
     toolkit::Frame(67, 78, 21, 23, toolkit::FrameMode::Cleared);
     WriteAt(69, 22, "F1: HELP");
     toolkit::Frame(2, 15, 21, 23, toolkit::FrameMode::Cleared);
@@ -373,20 +156,289 @@ void MatchdayHeader(int mode, int layout) {
   }
 }
 
-void MatchdayScreen(int mode) {
+void StartScreen(Matchday& s) {
+  toolkit::ClearScreen();
+  s.context.Key = 0;
+  s.lastAnswer = 0;
+  for (int k = 1; k <= s.season.TeamCount; ++k) s.day.Teams[k].clear();
+  screen::ActivateTopic(s.context, QuestionTopic(s.mode));
+}
+
+// Calendar entry: the first first-leg matchday not entered yet is offered.
+void ChooseCalendarDay(Matchday& s) {
+  const int lastDay = LastCalendarDay(s.season);
+  int day = 1;
+  {
+    const store::Fixtures fixtures(s.season, "IsDayEntered");
+    while (day <= lastDay && fixtures.DayEntered(day)) ++day;
+  }
+  if (day > lastDay) {
+    WriteAt(3, 5, "IL CALENDARIO DI SERIE " + s.season.SerieLetter + " RISULTA GIA` COMPLETAMENTE INSERITO");
+    RefusalPause();
+    EndTopic(s.context, HelpTopic::CalendarEntryPrompt);
+    screen::BackToMenu();
+  }
+  s.day.Day = day;
+  toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
+  if (day > 1) {
+    WriteAt(15, 6, "IL CALENDARIO E` INSERITO FINO ALLA GIORNATA N. " + IntToStr(day - 1));
+    WriteAt(8, 9, "VUOI INSERIRE LA GIORNATA SUCCESSIVA (S/N) ? ");
+  } else {
+    WriteAt(15, 6, "NON E` STATA INSERITA ALCUNA GIORNATA DI CALENDARIO");
+    WriteAt(8, 9, "VUOI INSERIRE LA PRIMA GIORNATA (S/N) ? ");
+  }
+  for (;;) {
+    const uint8_t key = screen::ReadKey(s.context);
+    if (key == platform::keys::kExtended) {
+      screen::ReadExtendedKey(s.context);
+      continue;
+    }
+    if (key == platform::keys::kEscape || IsNo(key)) screen::BackToMenu();
+    if (IsYes(key)) return;
+  }
+}
+
+// Results entry and correction: a matchday is updated while it holds no score and
+// corrected while it holds one.
+// fidelity: the matchday's own results decide, not MaxPlayed. MaxPlayed counts matches
+// played, not matchdays: after results entered out of turn (matchdays 1 to 5, then 7),
+// or after a matchday of postponed matches only, an update was taken again for a matchday
+// whose results were in and counted them twice in the standings, and a correction of it was
+// refused; while a matchday without results (6) was refused for an update. In the usual
+// order (each matchday after the one before) both rules take the same matchdays.
+void ChooseResultsDay(Matchday& s) {
+  const bool update = s.mode == MatchdayMode::ResultsEntry;
+  const int column = update ? 45 : 44;
+  const int lastDay = s.season.Matchdays();
+  int& day = s.day.Day;
+  day = 0;
+  bool refused = false;
+  do {
+    refused = false;
+    toolkit::Frame(6, 74, 5, 7, toolkit::FrameMode::Cleared);
+    WriteAt(8, 6, update ? "QUALE GIORNATA DESIDERI AGGIORNARE ? " : "QUALE GIORNATA DESIDERI CORREGERE ? ");
+    day = conversions::StrToInt(screen::Field(s.season, s.context, column, 6, FieldMode::Number));
+    if (day == 0) screen::BackToMenu();
+    const bool inRange = day >= 1 && day <= lastDay;
+    const bool stored = inRange && ScoreStored(store::Fixtures(s.season, "MatchdayScreen"), day);
+    if (update) refused = stored;
+    else refused = inRange && !stored;
+    if (refused) {
+      const std::string named = "giornata " + IntToStr(day);
+      toolkit::ExplainRefusal(update ? named + " gia` inserita: per cambiarla usa la voce 6"
+                                     : named + " senza risultati: per inserirli usa la voce 3");
+      WriteAt(6, 9, update ? "I RISULTATI DI QUESTA GIORNATA SONO STATI GIA` INSERITI"
+                           : "LE GARE DI QUESTA GIORNATA NON SONO STATE ANCORA GIOCATE");
+      RefusalPause();
+      toolkit::BlankRun(column, 6, 9);
+      toolkit::BlankRun(6, 9, 60);
+    } else if (day > lastDay) {
+      toolkit::ExplainRefusal("nessuna giornata oltre la " + IntToStr(lastDay));
+      toolkit::Tone(toolkit::ToneKind::Low);
+      toolkit::BlankRun(column, 6, 10);
+    }
+  } while (refused || day < 1 || day > lastDay);
+}
+
+void DrawEntryBox(const Matchday& s) {
+  if (s.mode == MatchdayMode::CalendarEntry) {
+    toolkit::Frame(2, 47, 4, 6, toolkit::FrameMode::Cleared);
+  } else {
+    toolkit::Frame(2, 55, 4, 6, toolkit::FrameMode::Cleared);
+    toolkit::ColumnSeparator(46, 4);
+  }
+  toolkit::ColumnSeparator(18, 4);
+  WriteAt(4, 5, "PARTITA N. " + IntToStr(s.currentMatch));
+  WriteAt(20, 5, std::string(1, toolkit::kRightTriangle));
+}
+
+// Results modes: the match text (typed only when the calendar of the day was
+// never entered) and then the score.
+void TakeResult(Matchday& s, bool dayEntered) {
+  store::FixtureRecord& fixture = s.day.Fixtures[s.currentMatch];
+  if (!dayEntered) {
+    ActivateTopic(s.context, HelpTopic::MatchField);
+    fixture.MatchText = conversions::LeftStr(Field(s, 21, 5, FieldMode::Match), store::kMatchTextCapacity);
+  } else {
+    WriteAt(21, 5, fixture.MatchText);
+  }
+  EndTopic(s.context, HelpTopic::MatchField);
+  WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
+  ActivateTopic(s.context, HelpTopic::ScoreField);
+  fixture.Result = conversions::LeftStr(Field(s, 49, 5, FieldMode::Score), store::kResultCapacity);
+  EndTopic(s.context, HelpTopic::ScoreField);
+}
+
+// One match of the cycle: read (results modes), typed unless only shown, listed.
+void TakeMatch(Matchday& s, bool dayEntered, bool onlyShown) {
+  const int m = s.currentMatch;
+  store::FixtureRecord& fixture = s.day.Fixtures[m];
+  if (s.mode != MatchdayMode::CalendarEntry) fixture = s.fixtures->Match(s.day.Day, m);
+  if (!onlyShown) {
+    DrawEntryBox(s);
+    if (s.mode == MatchdayMode::CalendarEntry) {
+      ActivateTopic(s.context, HelpTopic::MatchField);
+      fixture.MatchText = conversions::LeftStr(Field(s, 21, 5, FieldMode::Match), store::kMatchTextCapacity);
+      fixture.Result = store::kNotPlayed;
+    } else {
+      TakeResult(s, dayEntered);
+    }
+  }
+  EndTopic(s.context, HelpTopic::ScoreField);
+  EndTopic(s.context, HelpTopic::MatchField);
+  fixture.MatchText.resize(store::kMatchTextCapacity, ' ');
+  std::string row = IntToStr(m) + ") " + fixture.MatchText;
+  if (s.mode != MatchdayMode::CalendarEntry) row += fixture.Result;
+  WriteAt(4 - conversions::DigitCount(m), m + 9, row);
+}
+
+// "j) " with the ")" in column lastColumn of the number.
+void WriteNumbered(int lastColumn, int row, int j, const std::string& text) {
+  WriteAt(lastColumn + 1 - conversions::DigitCount(j), row, IntToStr(j) + ") " + text);
+}
+
+// Under the help window of a match or score field: the matches typed so far, or
+// the whole list while a single match is typed again.
+void RepaintUnderHelp(const Matchday& s) {
+  if (!TopicIs(s.context, HelpTopic::MatchField) && !TopicIs(s.context, HelpTopic::ScoreField)) return;
+  const int count = ReenteringOneMatch(s) ? s.season.MatchesPerDay + 1 : s.currentMatch;
+  for (int j = 1; j < count; ++j) {
+    const store::FixtureRecord& match = s.day.Fixtures[j];
+    std::string text = match.MatchText;
+    if (match.Result != store::kNotPlayed) text += match.Result;
+    WriteNumbered(3, j + 9, j, text);
+  }
+}
+
+// "N" at the confirmation: which match to type again.
+int ChooseMatch(Matchday& s) {
+  const int perDay = s.season.MatchesPerDay;
+  int match = 0;
+  while (match < 1 || match > perDay) {
+    toolkit::Frame(28, perDay + 62, 22, 24, toolkit::FrameMode::Over);
+    s.context.MatchChoicePrompt = true;
+    WriteAt(30, 23, "QUALE PARTITA VUOI CORREGERE (1-" + IntToStr(perDay) + ") ? ");
+    match = conversions::StrToInt(Field(s, perDay + 58, 23, FieldMode::Number));
+    s.context.MatchChoicePrompt = false;
+  }
+  for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 74);
+  return match;
+}
+
+// Returns 0 to store the matchday, or the number of the match to type again.
+// ESC leaves without storing anything of the matchday.
+int Confirm(Matchday& s) {
+  for (int row = 4; row <= 6; ++row) toolkit::BlankRun(1, row, 55);
+  toolkit::AskToConfirm(23);
+  for (;;) {
+    const uint8_t key = ReadAnswerKey(s.context, screen::Question::Confirmation);
+    s.lastAnswer = static_cast<char>(key);
+    if (key == platform::keys::kEscape) screen::BackToMenu();
+    if (IsYes(key)) return 0;
+    if (IsNo(key)) return ChooseMatch(s);
+  }
+}
+
+// The entry cycle: every match of the day, the confirmation, and the matchday
+// written into the fixtures; what follows the storing commits them.
+void EnterMatchday(Matchday& s) {
+  toolkit::ClearScreen();
+  MatchdayHeader(s, Layout::Entry);
+  EndTopic(s.context, HelpTopic::UpdatePrompt);
+  EndTopic(s.context, HelpTopic::CorrectionPrompt);
+  EndTopic(s.context, HelpTopic::CalendarEntryPrompt);
+  toolkit::Tone(toolkit::ToneKind::High);
+
+  const bool dayEntered = store::IsDayEntered(s.season, s.day.Day);
+  s.fixtures.emplace(s.season, "MatchdayScreen");
+  WriteAt(4, 7, "GIORNATA N." + IntToStr(s.day.Day));
+
+  // A correction first only shows the stored matchday.
+  bool onlyShown = s.mode == MatchdayMode::ResultsCorrection;
+  int first = 1;
+  for (;;) {
+    for (s.currentMatch = first; s.currentMatch <= s.season.MatchesPerDay; ++s.currentMatch) {
+      TakeMatch(s, dayEntered, onlyShown);
+      if (ReenteringOneMatch(s)) break;
+    }
+    first = Confirm(s);
+    if (first == 0) break;
+    onlyShown = false;
+  }
+
+  // The matchday reaches the disk with its return leg, or with the standings it
+  // gives, as one change.
+  for (int m = 1; m <= s.season.MatchesPerDay; ++m) s.fixtures->SetMatch(s.day.Day, m, s.day.Fixtures[m]);
+}
+
+// Calendar entry, after storing: the return leg, then perhaps the next matchday.
+// Returns only when the user goes on with the next matchday.
+void AfterCalendarStored(Matchday& s) {
+  store::Season& c = s.season;
+  // fidelity: a return-leg matchday that holds a score (typed with its pairings in
+  // results entry) is never generated over: its results would become "PNG" while the
+  // standings still counted them. Results entry guards it the same way.
+  if (!ReturnLegDrawn(c) && !ScoreStored(*s.fixtures, s.day.Day + c.TeamCount - 1)) {
+    GenerateReturnLeg(c, s.day, *s.fixtures);
+  }
+  store::Change("MatchdayScreen").WithFixtures(*s.fixtures).Commit();
+  s.fixtures.reset();
+  if (s.day.Day < LastCalendarDay(c)) {
+    for (int row = 22; row <= 24; ++row) toolkit::BlankRun(2, row, 20);
+    WriteAt(2, 23, "VUOI INSERIRE LE GARE DELLA GIORNATA SUCCESSIVA ? (S/N)");
+    for (;;) {
+      const uint8_t key = ReadAnswerKey(s.context, screen::Question::NextMatchday);
+      if (IsYes(key)) {
+        ++s.day.Day;
+        s.nextDayChain = true;
+        return;
+      }
+      if (IsNo(key)) break;
+    }
+  }
+  screen::BackToMenu();
+}
+
+[[noreturn]] void AfterResultsStored(Matchday& s) {
+  store::Season& c = s.season;
+  ApplyMatchday(c, s.day);
+  // A first-leg matchday typed here for the first time also gets its return leg,
+  // stored with its results and the standings as one change.
+  const int returnDay = s.day.Day + c.TeamCount - 1;
+  if (!ReturnLegDrawn(c) && s.day.Day < c.TeamCount && !s.fixtures->DayEntered(returnDay)) {
+    GenerateReturnLeg(c, s.day, *s.fixtures);
+  }
+  store::Change("SaveStandings").WithFixtures(*s.fixtures).WithStandings(c).Commit();
+  store::LoadStandings(c);
+  screen::BackToMenu();
+}
+
+[[noreturn]] void AfterCorrectionStored(Matchday& s) {
+  WriteAt(28, 23, "ATTENDERE, STO CORREGGENDO ANCHE LA CLASSIFICA");
+  RebuildStandings(s.season, *s.fixtures);
+  store::Change("SaveStandings").WithFixtures(*s.fixtures).WithStandings(s.season).Commit();
+  store::LoadStandings(s.season);
+  screen::BackToMenu();
+}
+
+}  // namespace
+
+void MatchdayScreen(MatchdayMode mode, store::Season& season, screen::ScreenContext& context) {
+  Matchday s{mode, season, context, {}, 0, 0, false, std::nullopt};
+  const screen::ScreenInUse inUse(context, {[&s] { RepaintUnderHelp(s); }, {}, {}});
   // The next-matchday chain of the calendar entry starts the screen again, here
   // as a loop, so that a long chain never nests calls.
   for (;;) {
-    StartScreen(mode);
-    if (!screenContext.NextDayChain) {
-      MatchdayHeader(mode, kQuestionLayout);
-      if (mode == kCalendarEntry) ChooseCalendarDay();
-      else ChooseResultsDay(mode);
+    StartScreen(s);
+    if (!s.nextDayChain) {
+      MatchdayHeader(s, Layout::Question);
+      if (mode == MatchdayMode::CalendarEntry) ChooseCalendarDay(s);
+      else ChooseResultsDay(s);
     }
-    EnterMatchday(mode);
-    if (mode == kResultsEntry) AfterResultsStored();
-    if (mode == kResultsCorrection) AfterCorrectionStored();
-    AfterCalendarStored();
+    EnterMatchday(s);
+    if (mode == MatchdayMode::ResultsEntry) AfterResultsStored(s);
+    if (mode == MatchdayMode::ResultsCorrection) AfterCorrectionStored(s);
+    AfterCalendarStored(s);
   }
 }
 

@@ -2,19 +2,19 @@
 // The matchday screen: the one screen through which the fixtures and the
 // results of a matchday are typed, in three modes.
 
+#include "screen/screen_context.h"
+#include "store/season.h"
+
 namespace entry {
 
-inline constexpr int kResultsEntry = 1;       // menu entry 3
-inline constexpr int kResultsCorrection = 2;  // menu entry 6
-inline constexpr int kCalendarEntry = 3;      // menu entry 5
+enum class MatchdayMode {
+  ResultsEntry,       // menu entry 3
+  ResultsCorrection,  // menu entry 6
+  CalendarEntry,      // menu entry 5
+};
 
-inline constexpr int kQuestionLayout = 0;
-inline constexpr int kEntryLayout = 1;
-
-// Ends by showing the main menu, never by returning.
-[[noreturn]] void MatchdayScreen(int mode);
-
-// The framed title of the mode, with the help and menu keys of the layout.
-void MatchdayHeader(int mode, int layout);
+// Works on the season in use, which it stores and loads again when a matchday's
+// results change the standings. Ends by going back to the menu, never by returning.
+[[noreturn]] void MatchdayScreen(MatchdayMode mode, store::Season& season, screen::ScreenContext& context);
 
 }  // namespace entry

@@ -1,89 +1,96 @@
 #include "entry/new_championship_screen.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "toolkit/confirm_question.h"
-#include "toolkit/field_editor.h"
-#include "platform/keyboard.h"
-#include "platform/record_file.h"
-#include "shell/extended_key.h"
-#include "shell/main_menu.h"
-#include "shell/screen_context.h"
-#include "store/championship.h"
-#include "store/season_rules.h"
-#include "store/store_operations.h"
 #include "conversions/conversions.h"
 #include "conversions/stable_order.h"
+#include "platform/keyboard.h"
+#include "platform/record_file.h"
+#include "screen/control_flow.h"
+#include "screen/field_host.h"
+#include "screen/key_reader.h"
+#include "store/season_rules.h"
+#include "store/store_operations.h"
+#include "toolkit/confirm_question.h"
+#include "toolkit/field_editor.h"
 #include "toolkit/screen_writer.h"
 
 namespace entry {
 
 namespace {
 
-using shell::screenContext;
-using store::championship;
-using toolkit::FieldEditor;
 using toolkit::FieldMode;
 using toolkit::WriteAt;
 
-bool IsCorrecting() { return toolkit::IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
+// The screen's own state: the new season being made, the names typed for it, the
+// club in hand and the last answer. The season in use changes only once the new
+// one is created.
+struct NewChampionship {
+  store::Season& inUse;
+  screen::ScreenContext& context;
+  store::Season fresh;
+  std::array<std::string, store::kMaxTeams + 1> names{};
+  int currentTeam = 0;
+  char lastAnswer = 0;
+};
+
+// The field host of the new names: unique among those typed.
+class NamesFieldHost final : public screen::SeasonFieldHost {
+ public:
+  explicit NamesFieldHost(NewChampionship& s) : SeasonFieldHost(s.inUse, s.context), s_(s) {}
+
+  std::string& NewName() override { return s_.names[s_.currentTeam]; }
+  int TimesInNewNames(const std::string& name) const override {
+    int n = 0;
+    for (int k = 1; k <= s_.fresh.TeamCount; ++k) n += s_.names[k] == name;
+    return n;
+  }
+
+ private:
+  NewChampionship& s_;
+};
+
+std::string Field(NewChampionship& s, int column, int row, FieldMode mode) {
+  NamesFieldHost host(s);
+  return toolkit::FieldEditor(host, column, row, mode);
+}
+
+bool IsCorrecting(const NewChampionship& s) { return toolkit::IsNo(static_cast<uint8_t>(s.lastAnswer)); }
 
 // The row of the confirmation and which-club questions: below the list of names.
-int QuestionRow() { return championship.MatchesPerDay + 14; }
+int QuestionRow(const NewChampionship& s) { return s.fresh.MatchesPerDay + 14; }
 
-std::string AskSeason() {
+std::string AskSeason(NewChampionship& s) {
   toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Cleared);
-  WriteAt(18, 2, "IMMISSIONE DATI NUOVO CAMPIONATO DI SERIE " + championship.SerieLetter);
+  WriteAt(18, 2, "IMMISSIONE DATI NUOVO CAMPIONATO DI SERIE " + s.inUse.SerieLetter);
   toolkit::Frame(67, 78, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(69, 22, "F1: HELP");
   toolkit::Frame(2, 15, 21, 23, toolkit::FrameMode::Cleared);
   WriteAt(4, 22, "ESC: MENU`");
   toolkit::Frame(5, 75, 5, 7, toolkit::FrameMode::Cleared);
   WriteAt(7, 6, "INSERISCI LA STAGIONE DEL NUOVO CAMPIONATO (19xx-19xx): ");
-  return FieldEditor(63, 6, FieldMode::Season);
+  return Field(s, 63, 6, FieldMode::Season);
 }
 
-// The club count of the championship in use, put back when the screen is left
-// before the new championship is created (ESC unwinds through it).
-class LoadedClubCount {
- public:
-  LoadedClubCount() : teamCount_(championship.TeamCount), matchesPerDay_(championship.MatchesPerDay) {}
-  ~LoadedClubCount() {
-    if (kept_) return;
-    championship.TeamCount = teamCount_;
-    championship.MatchesPerDay = matchesPerDay_;
-  }
-  LoadedClubCount(const LoadedClubCount&) = delete;
-  LoadedClubCount& operator=(const LoadedClubCount&) = delete;
-  void Replaced() { kept_ = true; }
-
- private:
-  int teamCount_;
-  int matchesPerDay_;
-  bool kept_ = false;
-};
-
-// SeasonCode names the season being created from here on; ESC puts it back from SeasonLabel.
-// The new championship has as many clubs as the real league of that season.
-std::string SwitchToNewSeason(const std::string& season) {
-  store::Championship& c = championship;
+// The new season of the division in use, as typed ("1998-1999"): it has as many
+// clubs as the real league of that season.
+void StartNewSeason(NewChampionship& s, const std::string& season) {
   toolkit::ClearScreen();
   // fidelity: the club count comes from the season typed, not from the championship in use.
-  c.TeamCount = store::ClubCountOfSeason(c.SerieIndex, conversions::StrToInt(conversions::LeftStr(season, 4)));
-  c.MatchesPerDay = c.TeamCount / 2;
-  for (int k = 1; k <= store::kMaxTeams; ++k) c.NewTeamNames[k].clear();
-  c.SeasonCode = season.substr(2, 2) + conversions::RightStr(season, 2);
-  return conversions::LeftStr(c.SeasonCode, 2) + "/" + conversions::RightStr(c.SeasonCode, 2);
+  const int clubs =
+      store::ClubCountOfSeason(s.inUse.SerieIndex, conversions::StrToInt(conversions::LeftStr(season, 4)));
+  s.fresh = store::SeasonOf(s.inUse.SerieIndex, season.substr(2, 2) + conversions::RightStr(season, 2), clubs);
 }
 
-void DrawNamesScreen(const std::string& newLabel) {
-  shell::ActivateTopic(shell::HelpTopic::NewTeamsEntry);
+void DrawNamesScreen(NewChampionship& s) {
+  screen::ActivateTopic(s.context, screen::HelpTopic::NewTeamsEntry);
   toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::Frame(13, 69, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(69, 1);
-  WriteAt(23, 2, "CAMPIONATO DI SERIE " + championship.SerieLetter + " STAGIONE " + newLabel);
+  WriteAt(23, 2, "CAMPIONATO DI SERIE " + s.fresh.SerieLetter + " STAGIONE " + s.fresh.SeasonLabel);
   WriteAt(71, 2, "F1:HELP");
   WriteAt(4, 2, "ESC:MENU`");
   WriteAt(3, 5, "INSERISCI IL NOME DI TUTTE LE SQUADRE PARTECIPANTI");
@@ -93,9 +100,9 @@ void DrawNamesScreen(const std::string& newLabel) {
 // Odd clubs in the left column, even ones in the right, two to a row from row 10.
 int ListRow(int t) { return 9 + (t + 1) / 2; }
 
-void ListName(int t) {
+void ListName(const NewChampionship& s, int t) {
   const int column = (t % 2 == 1 ? 8 : 52) - conversions::DigitCount(t);
-  WriteAt(column, ListRow(t), conversions::IntToStr(t) + ") " + championship.NewTeamNames[t]);
+  WriteAt(column, ListRow(t), conversions::IntToStr(t) + ") " + s.names[t]);
 }
 
 void BlankListedName(int t) {
@@ -103,60 +110,63 @@ void BlankListedName(int t) {
   toolkit::BlankRun(column, ListRow(t), 14);
 }
 
-// Names from club `first` on; while a name is being corrected, that one only.
-void EnterNames(int first) {
-  store::Championship& c = championship;
-  for (c.CurrentTeam = first;; ++c.CurrentTeam) {
-    toolkit::Frame(3, 35, 6, 8, toolkit::FrameMode::Over);
-    toolkit::ColumnSeparator(18, 6);
-    WriteAt(20, 7, std::string(1, toolkit::kRightTriangle));
-    WriteAt(5, 7, "SQUADRA N." + conversions::IntToStr(c.CurrentTeam));
-    // An empty name is accepted only when all the others are filled; it is never kept.
-    while (c.NewTeamNames[c.CurrentTeam].empty()) c.NewTeamNames[c.CurrentTeam] = FieldEditor(21, 7, FieldMode::Name);
-    ListName(c.CurrentTeam);
-    if (IsCorrecting() || c.CurrentTeam >= c.TeamCount) break;
+// Under the help window of the names: those typed so far, or every one while a
+// single name is typed again.
+void RepaintUnderHelp(const NewChampionship& s) {
+  if (!TopicIs(s.context, screen::HelpTopic::NewTeamsEntry)) return;
+  const int count = IsCorrecting(s) ? s.fresh.TeamCount + 1 : s.currentTeam;
+  for (int j = 1; j < count; ++j) {
+    const int lastColumn = j % 2 == 1 ? 7 : 51;
+    WriteAt(lastColumn + 1 - conversions::DigitCount(j), 9 + (j + 1) / 2, conversions::IntToStr(j) + ") " + s.names[j]);
   }
 }
 
-void AskConfirmation() {
-  for (int row = 6; row <= 8; ++row) toolkit::BlankRun(1, row, 52);
-  toolkit::AskToConfirm(QuestionRow());
+// Names from club `first` on; while a name is being corrected, that one only.
+void EnterNames(NewChampionship& s, int first) {
+  for (s.currentTeam = first;; ++s.currentTeam) {
+    toolkit::Frame(3, 35, 6, 8, toolkit::FrameMode::Over);
+    toolkit::ColumnSeparator(18, 6);
+    WriteAt(20, 7, std::string(1, toolkit::kRightTriangle));
+    WriteAt(5, 7, "SQUADRA N." + conversions::IntToStr(s.currentTeam));
+    // An empty name is accepted only when all the others are filled; it is never kept.
+    while (s.names[s.currentTeam].empty()) s.names[s.currentTeam] = Field(s, 21, 7, FieldMode::Name);
+    ListName(s, s.currentTeam);
+    if (IsCorrecting(s) || s.currentTeam >= s.fresh.TeamCount) break;
+  }
 }
 
-int AskClubToCorrect() {
-  store::Championship& c = championship;
+void AskConfirmation(const NewChampionship& s) {
+  for (int row = 6; row <= 8; ++row) toolkit::BlankRun(1, row, 52);
+  toolkit::AskToConfirm(QuestionRow(s));
+}
+
+int AskClubToCorrect(NewChampionship& s) {
+  const int count = s.fresh.TeamCount;
   for (;;) {
-    toolkit::Frame(30, 75, QuestionRow() - 1, QuestionRow() + 1, toolkit::FrameMode::Over);
-    WriteAt(32, QuestionRow(), "QUALE SQUADRA VUOI CORREGGERE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
-    const int t = conversions::StrToInt(FieldEditor(71, QuestionRow(), FieldMode::Number));
-    if (t >= 1 && t <= c.TeamCount) return t;
+    toolkit::Frame(30, 75, QuestionRow(s) - 1, QuestionRow(s) + 1, toolkit::FrameMode::Over);
+    WriteAt(32, QuestionRow(s), "QUALE SQUADRA VUOI CORREGGERE (1-" + conversions::IntToStr(count) + ") ? ");
+    const int t = conversions::StrToInt(Field(s, 71, QuestionRow(s), FieldMode::Number));
+    if (t >= 1 && t <= count) return t;
   }
 }
 
 // The club to type again after "N"; returns only then.
-int ConfirmOrChooseCorrection(const std::string& newLabel) {
-  store::Championship& c = championship;
-  AskConfirmation();
+int ConfirmOrChooseCorrection(NewChampionship& s) {
+  AskConfirmation(s);
   for (;;) {
-    const unsigned char key = shell::ReadKey(shell::Question::Confirmation);
-    c.LastAnswer = static_cast<char>(key);
+    const unsigned char key = screen::ReadKey(s.context, screen::Question::Confirmation);
+    s.lastAnswer = static_cast<char>(key);
     if (key == platform::keys::kExtended) {
       // Both codes of an extended key are ignored here, F1 and Del included.
-      shell::ReadKey();
+      screen::ReadKey(s.context);
       continue;
     }
-    if (key == platform::keys::kEscape) {
-      c.SeasonCode = conversions::LeftStr(c.SeasonLabel, 2) + conversions::RightStr(c.SeasonLabel, 2);
-      shell::ShowMainMenu();
-    }
-    if (toolkit::IsYes(key)) {
-      c.SeasonLabel = newLabel;
-      return 0;
-    }
+    if (key == platform::keys::kEscape) screen::BackToMenu();
+    if (toolkit::IsYes(key)) return 0;
     if (toolkit::IsNo(key)) {
-      const int t = AskClubToCorrect();
-      c.NewTeamNames[t].clear();
-      for (int row = QuestionRow() - 1; row <= QuestionRow() + 1; ++row) toolkit::BlankRun(2, row, 77);
+      const int t = AskClubToCorrect(s);
+      s.names[t].clear();
+      for (int row = QuestionRow(s) - 1; row <= QuestionRow(s) + 1; ++row) toolkit::BlankRun(2, row, 77);
       BlankListedName(t);
       return t;
     }
@@ -164,43 +174,41 @@ int ConfirmOrChooseCorrection(const std::string& newLabel) {
 }
 
 // The names by AlphaKey; names of equal key keep their typing order.
-std::vector<std::string> SortedNewNames() {
-  store::Championship& c = championship;
+std::vector<std::string> SortedNewNames(const NewChampionship& s) {
   return conversions::InKeyOrder(
-      std::vector<std::string>(c.NewTeamNames.begin() + 1, c.NewTeamNames.begin() + 1 + c.TeamCount),
+      std::vector<std::string>(s.names.begin() + 1, s.names.begin() + 1 + s.fresh.TeamCount),
       [](const std::string& name) { return conversions::AlphaKey(name); });
 }
 
-void CreateNewChampionship() {
-  store::Championship& c = championship;
-  const std::vector<std::string> names = SortedNewNames();
+void CreateNewChampionship(NewChampionship& s) {
+  store::Season& c = s.fresh;
+  const std::vector<std::string> names = SortedNewNames(s);
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = conversions::LeftStr(names[k - 1], store::kNameCapacity);
   // fidelity: a season that already has files for this division is not lost
   // without a trace: the replaced pair stays beside the new one as NAME.bak. The two
   // copies and the new pair are one change, so that a failure leaves the files and the
   // older copies as they were. Half a pair is kept too: a fixtures file whose standings
   // file is gone holds results.
-  store::CreateChampionshipFiles(store::StandingsFileExists(c.SeasonCode) ||
-                                 platform::RecordFileExists(store::FixturesFileName()));
-  store::LoadStandings();
+  store::CreateChampionshipFiles(
+      c, store::StandingsFileExists(c, c.SeasonCode) || platform::RecordFileExists(store::FixturesFileName(c)));
+  store::LoadStandings(c);
+  s.inUse = c;
 }
 
 }  // namespace
 
-void NewChampionshipScreen() {
-  store::Championship& c = championship;
+void NewChampionshipScreen(store::Season& season, screen::ScreenContext& context) {
+  NewChampionship s{season, context, {}};
+  const screen::ScreenInUse inUse(context, {[&s] { RepaintUnderHelp(s); }, {}, {}});
   toolkit::ClearScreen();
-  c.LastAnswer = 0;
-  shell::ActivateTopic(shell::HelpTopic::NewSeasonPrompt);
+  screen::ActivateTopic(context, screen::HelpTopic::NewSeasonPrompt);
 
-  LoadedClubCount loaded;
-  const std::string newLabel = SwitchToNewSeason(AskSeason());
-  DrawNamesScreen(newLabel);
-  for (int first = 1; first != 0; first = ConfirmOrChooseCorrection(newLabel)) EnterNames(first);
+  StartNewSeason(s, AskSeason(s));
+  DrawNamesScreen(s);
+  for (int first = 1; first != 0; first = ConfirmOrChooseCorrection(s)) EnterNames(s, first);
 
-  loaded.Replaced();
-  CreateNewChampionship();
-  shell::ShowMainMenu();
+  CreateNewChampionship(s);
+  screen::BackToMenu();
 }
 
 }  // namespace entry

@@ -2,35 +2,44 @@
 
 #include <string>
 
+#include "conversions/conversions.h"
+#include "platform/keyboard.h"
+#include "screen/control_flow.h"
+#include "screen/field_host.h"
+#include "screen/key_reader.h"
+#include "store/store_operations.h"
 #include "toolkit/confirm_question.h"
 #include "toolkit/field_editor.h"
-#include "platform/keyboard.h"
-#include "shell/extended_key.h"
-#include "shell/main_menu.h"
-#include "shell/screen_context.h"
-#include "store/championship.h"
-#include "store/store_operations.h"
-#include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
 namespace entry {
 
 namespace {
 
-using shell::HelpTopic;
-using shell::screenContext;
-using store::championship;
-using toolkit::FieldEditor;
+using screen::HelpTopic;
 using toolkit::FieldMode;
 using toolkit::WriteAt;
 
-bool IsCorrecting() { return toolkit::IsNo(static_cast<uint8_t>(championship.LastAnswer)); }
+// The screen's own state: the club in hand, the last answer, and whether a penalty
+// was typed (the standings are saved on the way out only then).
+struct Penalties {
+  store::Season& season;
+  screen::ScreenContext& context;
+  int currentTeam = 0;
+  char lastAnswer = 0;
+  bool changed = false;
+};
+
+bool IsCorrecting(const Penalties& s) { return toolkit::IsNo(static_cast<uint8_t>(s.lastAnswer)); }
 
 // The row of the confirmation and which-club questions, below the lower rule.
-int QuestionRow() { return championship.MatchesPerDay + 14; }
+int QuestionRow(const store::Season& c) { return c.MatchesPerDay + 14; }
 
-void DrawLayout() {
-  store::Championship& c = championship;
+int NumberField(Penalties& s, int column, int row) {
+  return conversions::StrToInt(screen::Field(s.season, s.context, column, row, FieldMode::Number));
+}
+
+void DrawLayout(const store::Season& c) {
   toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::Frame(13, 69, 1, 3, toolkit::FrameMode::Cleared);
   toolkit::ColumnSeparator(13, 1);
@@ -46,8 +55,7 @@ void DrawLayout() {
 }
 
 // Clubs 1..MatchesPerDay in the left half, the others in the right half, from row 11.
-void ListClub(int club) {
-  store::Championship& c = championship;
+void ListClub(const store::Season& c, int club) {
   const bool left = club <= c.MatchesPerDay;
   const int row = left ? club + 10 : club - c.MatchesPerDay + 10;
   const store::StandingRecord& team = c.Teams[club];
@@ -60,8 +68,8 @@ void ListClub(int club) {
   WriteAt((left ? 25 : 66) - conversions::DigitCount(p), row, figure);
 }
 
-void AskPenalty(int club) {
-  store::StandingRecord& team = championship.Teams[club];
+void AskPenalty(Penalties& s, int club) {
+  store::StandingRecord& team = s.season.Teams[club];
   toolkit::Frame(2, 51, 4, 6, toolkit::FrameMode::Over);
   toolkit::ColumnSeparator(16, 4);
   toolkit::ColumnSeparator(32, 4);
@@ -72,76 +80,106 @@ void AskPenalty(int club) {
   WriteAt(19, 5, team.Name);
   WriteAt(46, 5, std::string(1, toolkit::kRightTriangle));
   const int oldPenalty = team.Penalty;
-  const int newPenalty = conversions::StrToInt(FieldEditor(47, 5, FieldMode::Number));
+  const int newPenalty = NumberField(s, 47, 5);
   team.Penalty = static_cast<int16_t>(newPenalty);
   if (newPenalty == 0) WriteAt(47, 5, conversions::IntToStr(newPenalty));
   // Points are kept net of the penalty: only the difference moves them.
   team.Points = static_cast<int16_t>(team.Points + oldPenalty - newPenalty);
-  screenContext.PenaltiesChanged = true;
+  s.changed = true;
 }
 
 // Clubs from `first` on; while one club is being changed, that one only.
-void ListClubs(int first) {
-  store::Championship& c = championship;
-  for (c.CurrentTeam = first;; ++c.CurrentTeam) {
-    if (IsCorrecting()) AskPenalty(c.CurrentTeam);
-    ListClub(c.CurrentTeam);
-    if (IsCorrecting() || c.CurrentTeam >= c.TeamCount) break;
+void ListClubs(Penalties& s, int first) {
+  for (s.currentTeam = first;; ++s.currentTeam) {
+    if (IsCorrecting(s)) AskPenalty(s, s.currentTeam);
+    ListClub(s.season, s.currentTeam);
+    if (IsCorrecting(s) || s.currentTeam >= s.season.TeamCount) break;
   }
 }
 
-// Every way out saves the standings, in the new order of points, when a penalty was typed.
-[[noreturn]] void LeaveScreen() {
-  if (screenContext.PenaltiesChanged) {
-    store::SaveStandings();
-    store::LoadStandings();
+// Every way out, ESC in a field too, saves the standings, in the new order of points,
+// when a penalty was typed.
+void KeepPenalties(Penalties& s) {
+  if (s.changed) {
+    store::SaveStandings(s.season);
+    store::LoadStandings(s.season);
   }
-  EndTopic(HelpTopic::Penalties);
-  shell::ShowMainMenu();
+  EndTopic(s.context, HelpTopic::Penalties);
 }
 
-void AskConfirmation() {
+[[noreturn]] void LeaveScreen(Penalties& s) {
+  KeepPenalties(s);
+  screen::BackToMenu();
+}
+
+void AskConfirmation(const store::Season& c) {
   for (int row = 4; row <= 6; ++row) toolkit::BlankRun(1, row, 52);
-  toolkit::AskToConfirm(QuestionRow());
+  toolkit::AskToConfirm(QuestionRow(c));
 }
 
 // The club to penalise; 0 or an empty answer leaves the screen.
-int AskClub() {
-  store::Championship& c = championship;
+int AskClub(Penalties& s) {
+  const store::Season& c = s.season;
   for (;;) {
-    toolkit::Frame(28, 77, QuestionRow() - 1, QuestionRow() + 1, toolkit::FrameMode::Over);
-    WriteAt(30, QuestionRow(), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
-    const int club = conversions::StrToInt(FieldEditor(73, QuestionRow(), FieldMode::Number));
-    if (club == 0) LeaveScreen();
+    toolkit::Frame(28, 77, QuestionRow(c) - 1, QuestionRow(c) + 1, toolkit::FrameMode::Over);
+    WriteAt(30, QuestionRow(c), "QUALE SQUADRA BISOGNA PENALIZZARE (1-" + conversions::IntToStr(c.TeamCount) + ") ? ");
+    const int club = NumberField(s, 73, QuestionRow(c));
+    if (club == 0) LeaveScreen(s);
     if (club >= 1 && club <= c.TeamCount) return club;
   }
 }
 
 // Returns the club chosen after "N"; every other answer leaves the screen.
-int ConfirmOrChooseClub() {
-  AskConfirmation();
+int ConfirmOrChooseClub(Penalties& s) {
+  const store::Season& c = s.season;
+  AskConfirmation(c);
   for (;;) {
-    const unsigned char key = shell::ReadKey();
-    championship.LastAnswer = static_cast<char>(key);
-    if (key == platform::keys::kExtended) shell::ReadExtendedKey();
-    else if (key == platform::keys::kEscape || toolkit::IsYes(key)) LeaveScreen();
+    const unsigned char key = screen::ReadKey(s.context);
+    s.lastAnswer = static_cast<char>(key);
+    if (key == platform::keys::kExtended) screen::ReadExtendedKey(s.context);
+    else if (key == platform::keys::kEscape || toolkit::IsYes(key)) LeaveScreen(s);
     else if (toolkit::IsNo(key)) {
-      const int club = AskClub();
-      for (int row = QuestionRow() - 1; row <= QuestionRow() + 1; ++row) toolkit::BlankRun(2, row, 77);
+      const int club = AskClub(s);
+      for (int row = QuestionRow(c) - 1; row <= QuestionRow(c) + 1; ++row) toolkit::BlankRun(2, row, 77);
       return club;
     }
   }
 }
 
+// "j) " with the ")" in column lastColumn of the number.
+void WriteNumbered(int lastColumn, int row, int j, const std::string& text) {
+  WriteAt(lastColumn + 1 - conversions::DigitCount(j), row, conversions::IntToStr(j) + ") " + text);
+}
+
+// The clubs with their penalties, where the help window covered them.
+void RepaintUnderHelp(const store::Season& c) {
+  const int half = c.MatchesPerDay;
+  for (int j = 1; j <= c.TeamCount; ++j) {
+    const store::StandingRecord& club = c.Teams[j];
+    const bool left = j <= half;
+    const int row = left ? j + 10 : j + 10 - half;
+    WriteNumbered(left ? 7 : 49, row, j, club.Name);
+    const int p = club.Penalty;
+    // Built by appending: GCC 12 warns wrongly (-Wrestrict) on " " + a temporary string.
+    std::string penalty(1, ' ');
+    penalty += conversions::IntToStr(p);
+    penalty += p == 1 ? " PUNTO " : " PUNTI ";
+    WriteAt((left ? 25 : 66) - conversions::DigitCount(p), row, penalty);
+  }
+  // fidelity: the list's lower rule falls under the window for 16 clubs or fewer.
+  const int lowerRule = half + 12;
+  if (lowerRule <= 20) WriteAt(21, lowerRule, std::string(38, toolkit::kThinHorizontal));
+}
+
 }  // namespace
 
-void PenaltiesScreen() {
-  championship.LastAnswer = 0;
-  screenContext.PenaltiesChanged = false;
-  shell::ActivateTopic(shell::HelpTopic::Penalties);
+void PenaltiesScreen(store::Season& season, screen::ScreenContext& context) {
+  Penalties s{season, context};
+  const screen::ScreenInUse inUse(context, {[&season] { RepaintUnderHelp(season); }, [&s] { KeepPenalties(s); }, {}});
+  screen::ActivateTopic(context, HelpTopic::Penalties);
   toolkit::ClearScreen();
-  DrawLayout();
-  for (int first = 1;; first = ConfirmOrChooseClub()) ListClubs(first);
+  DrawLayout(season);
+  for (int first = 1;; first = ConfirmOrChooseClub(s)) ListClubs(s, first);
 }
 
 }  // namespace entry

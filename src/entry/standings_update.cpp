@@ -3,16 +3,13 @@
 #include <array>
 #include <string>
 
-#include "store/championship.h"
 #include "store/season_rules.h"
-#include "store/store_operations.h"
 #include "conversions/conversions.h"
 
 namespace entry {
 
 namespace {
 
-using store::championship;
 using store::StandingRecord;
 
 // The thirteen counters a matchday changes (Penalty is not one of them).
@@ -72,25 +69,22 @@ void ScoreMatch(char homeGoalChar, char awayGoalChar, int winPoints, StandingRec
 
 }  // namespace
 
-void ApplyMatchday() {
-  store::Championship& c = championship;
+void ApplyMatchday(store::Season& c, DayInHand& day) {
   const int perDay = c.MatchesPerDay;
   // fidelity: a win is worth the points of the season's era (2 up to 1993/94), not always 3.
-  const int winPoints = store::RulesOfChampionshipInUse().pointsForAWin;
+  const int winPoints = store::RulesOf(c).pointsForAWin;
   // What the matchday adds to each club that played: home of match m at m, away at m + perDay.
   std::array<StandingRecord, store::kMaxTeams + 1> dayDelta{};
   for (int m = 1; m <= perDay; ++m) {
-    const store::FixtureRecord& fixture = c.DayFixtures[m];
-    SplitMatchText(fixture.MatchText, c.DayTeams[m], c.DayTeams[m + perDay]);
+    const store::FixtureRecord& fixture = day.Fixtures[m];
+    SplitMatchText(fixture.MatchText, day.Teams[m], day.Teams[m + perDay]);
     const std::string& result = fixture.Result;
-    c.HomeGoalChar[m] = result.size() > 0 ? result[0] : ' ';
-    c.AwayGoalChar[m] = result.size() > 2 ? result[2] : ' ';
 
     StandingRecord& home = dayDelta[m];
     StandingRecord& away = dayDelta[m + perDay];
-    home = StandingRecord{conversions::LeftStr(c.DayTeams[m], store::kNameCapacity)};
-    away = StandingRecord{conversions::LeftStr(c.DayTeams[m + perDay], store::kNameCapacity)};
-    if (IsScore(result)) ScoreMatch(c.HomeGoalChar[m], c.AwayGoalChar[m], winPoints, home, away);
+    home = StandingRecord{conversions::LeftStr(day.Teams[m], store::kNameCapacity)};
+    away = StandingRecord{conversions::LeftStr(day.Teams[m + perDay], store::kNameCapacity)};
+    if (IsScore(result)) ScoreMatch(result[0], result[2], winPoints, home, away);
   }
 
   for (int i = 1; i <= 2 * perDay; ++i) {
@@ -105,8 +99,7 @@ void ApplyMatchday() {
   }
 }
 
-void RebuildStandings() {
-  store::Championship& c = championship;
+void RebuildStandings(store::Season& c, const store::Fixtures& fixtures) {
   for (int i = 1; i <= c.TeamCount; ++i) {
     StandingRecord& team = c.Teams[i];
     team = StandingRecord{conversions::LeftStr(c.TeamNames[i], store::kNameCapacity), 0, 0, 0, 0, 0, 0, 0,
@@ -117,17 +110,13 @@ void RebuildStandings() {
   // turn (results of 1 to 5, then of 7) the last stored results lie beyond it, and a
   // correction would silently drop them from the table. Matchdays without results
   // hold "PNG" and add nothing, so in the usual case the outcome is the same.
-  const int days = 2 * c.TeamCount - 2;
-  // A correction rebuilds from the file it has just written to, still open.
-  const bool ownFile = !store::FixturesFileOpen();
-  if (ownFile) store::OpenFixturesFile("RebuildStandings");
-  for (int d = 1; d <= days; ++d) {
-    for (int m = 1; m <= c.MatchesPerDay; ++m) {
-      c.DayFixtures[m] = store::ReadFixture(store::FixtureRecordNumber(d, m, c.MatchesPerDay));
-    }
-    ApplyMatchday();
+  // A correction rebuilds from the fixtures it has just written to, not stored yet.
+  DayInHand day;
+  for (int d = 1; d <= c.Matchdays(); ++d) {
+    day.Day = d;
+    for (int m = 1; m <= c.MatchesPerDay; ++m) day.Fixtures[m] = fixtures.Match(d, m);
+    ApplyMatchday(c, day);
   }
-  if (ownFile) store::CloseFixturesFile();
   for (int i = 1; i <= c.TeamCount; ++i) {
     StandingRecord& team = c.Teams[i];
     team.Points = static_cast<int16_t>(team.Points - team.Penalty);

@@ -1,16 +1,20 @@
 #pragma once
 // The standings arithmetic: a matchday's results added to the team table, and
 // the whole table recomputed from the stored results. Both leave ordering and
-// storing to the caller (SaveStandings, then LoadStandings).
+// storing to the caller (a store::Change, then LoadStandings).
+
+#include "entry/day_in_hand.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 
 namespace entry {
 
-// Adds the results of DayFixtures[1..MatchesPerDay] to Teams. Leaves DayTeams
-// holding the matchday's clubs (home of match m at m, away at m + MatchesPerDay).
-void ApplyMatchday();
+// Adds the results of the day's Fixtures[1..MatchesPerDay] to the season's Teams.
+// Leaves the day's Teams holding its clubs (home of match m at m, away at m + MatchesPerDay).
+void ApplyMatchday(store::Season& season, DayInHand& day);
 
-// Recomputes the counters of Teams from the results stored in the fixtures file;
+// Recomputes the counters of the season's Teams from the results in fixtures;
 // each club keeps its penalty, which is taken off its points.
-void RebuildStandings();
+void RebuildStandings(store::Season& season, const store::Fixtures& fixtures);
 
 }  // namespace entry

@@ -37,10 +37,9 @@ std::string ClubPage(const std::string& club, const std::vector<SiteSeason>& sea
     const int me = IndexOf(f, club);
     if (me < 0) continue;
     ++count;
-    int position = 0;
     for (const TableRow& r : f.Final()) {
-      ++position;
       if (r.club != me) continue;
+      const int position = r.position;
       rows += "<tr><td class=\"testo\"><a href=\"../stagioni/" + s->name + ".html\">" + SeasonYears(s->files.firstYear) +
               "</a></td><td class=\"testo\">Serie " + s->files.serieLetter + "</td><td>" + std::to_string(position) +
               "</td>" + Cell(r.played) + Cell(r.won) + Cell(r.drawn) + Cell(r.lost) + Cell(r.goalsFor) +

@@ -27,11 +27,27 @@ std::string FormHtml(const std::string& form) {
   return out;
 }
 
+const char* PlaceMarkTitle(store::PlaceMark mark) {
+  switch (mark) {
+    case store::PlaceMark::HeadToHead: return "davanti per gli scontri diretti (classifica avulsa)";
+    case store::PlaceMark::PlayOff: return "posto deciso dallo spareggio";
+    case store::PlaceMark::PlayOffDue: return "a pari punti: decide uno spareggio, posto condiviso";
+    case store::PlaceMark::Level: return "a pari merito: posto condiviso";
+    default: return "";
+  }
+}
+
+std::string MarkHtml(store::PlaceMark mark) {
+  const std::string code = PlaceMarkCode(mark);
+  if (code.empty()) return "";
+  return std::string(" <sup class=\"segno\" title=\"") + PlaceMarkTitle(mark) + "\">" + code + "</sup>";
+}
+
 struct Page {
   const SeasonFiles& season;
   const SeasonFigures& f;
   const SiteLinks* links;
-  std::vector<Zone> zones;
+  const std::vector<Zone>& zones;
   std::string out;
 
   const std::string& Name(int club) const { return f.clubs[static_cast<std::size_t>(club)]; }
@@ -39,8 +55,9 @@ struct Page {
   // Pos, Squadra, G V N P GF GS DR Pt and, for the standings, Forma.
   void TableHead(bool withForm) {
     out += "<thead><tr><th title=\"posizione\">Pos</th><th class=\"squadra\">Squadra</th>"
-           "<th title=\"giocate\">G</th><th title=\"vinte\">V</th><th title=\"nulle (pareggi)\">N</th>"
-           "<th title=\"perse\">P</th><th title=\"gol fatti\">GF</th><th title=\"gol subiti\">GS</th>"
+           "<th title=\"giocate\">G</th><th class=\"vnp\" title=\"vinte\">V</th>"
+           "<th class=\"vnp\" title=\"nulle (pareggi)\">N</th><th class=\"vnp\" title=\"perse\">P</th>"
+           "<th class=\"gol\" title=\"gol fatti\">GF</th><th class=\"gol\" title=\"gol subiti\">GS</th>"
            "<th title=\"differenza reti\">DR</th><th title=\"punti\">Pt</th>";
     if (withForm) out += "<th class=\"testo\" title=\"ultime cinque partite\">Forma</th>";
     out += "</tr></thead>\n";
@@ -56,10 +73,11 @@ struct Page {
       const Zone* zone = zoned ? ZoneOfPosition(zones, position, f.ClubCount()) : nullptr;
       out += "<tr data-squadra=\"" + ClubHtml(Name(r.club)) + "\"><td class=\"pos" +
              (zone ? std::string(" ") + zone->style : "") + "\"" +
-             (zone ? std::string(" title=\"") + zone->name + "\"" : "") + ">" + std::to_string(position) +
-             "</td><td class=\"squadra\">" + ClubLink(Name(r.club), links) +
+             (zone ? std::string(" title=\"") + zone->name + "\"" : "") + ">" + std::to_string(r.position) +
+             "</td><td class=\"squadra\">" + ClubLink(Name(r.club), links) + MarkHtml(r.mark) +
              (r.penalty ? " <span class=\"pen\" title=\"penalizzazione\">*</span>" : "") + "</td>" + Cell(r.played) +
-             Cell(r.won) + Cell(r.drawn) + Cell(r.lost) + Cell(r.goalsFor) + Cell(r.goalsAgainst) + "<td>" +
+             Cell(r.won, "vnp") + Cell(r.drawn, "vnp") + Cell(r.lost, "vnp") + Cell(r.goalsFor, "gol") +
+             Cell(r.goalsAgainst, "gol") + "<td>" +
              Signed(r.GoalDifference()) + "</td>" + Cell(r.points, "pt");
       if (formDay >= 0) out += "<td class=\"forma\">" + FormHtml(f.Form(r.club, formDay)) + "</td>";
       out += "</tr>\n";
@@ -231,6 +249,9 @@ struct Page {
            "<dt>GF GS</dt><dd>gol fatti, gol subiti</dd><dt>DR</dt><dd>differenza reti, GF meno GS</dd>"
            "<dt>Pt</dt><dd>punti (sullo schermo: PNT), tolte le penalizzazioni</dd>"
            "<dt>*</dt><dd>squadra penalizzata (sullo schermo: PEN, i punti tolti)</dd>"
+           "<dt>SD</dt><dd>davanti alle squadre a pari punti per gli scontri diretti (la classifica avulsa: punti, "
+           "poi differenza reti nelle partite fra loro)</dd><dt>=</dt><dd>a pari merito: il regolamento dell'epoca non "
+           "le separa, il posto è condiviso</dd><dt>SP, SP?</dt><dd>posto deciso da uno spareggio; da giocare</dd>"
            "<dt>Forma</dt><dd>le ultime cinque partite, la più recente a destra: V vittoria, N pareggio, P sconfitta</dd>"
            "<dt>N-D</dt><dd>partita rinviata (non disputata), scritta come rinviata nelle giornate</dd>"
            "<dt>PNG</dt><dd>partita non ancora giocata: nessun risultato</dd></dl>\n</section>\n";
@@ -239,21 +260,37 @@ struct Page {
   // The figures the script reads, as compact JSON.
   void Data() {
     std::string json = "{\"clubs\":[";
+    json.reserve(static_cast<std::size_t>(f.lastDay + 1) * static_cast<std::size_t>(f.ClubCount()) * 40 + 16384);
     for (int c = 0; c < f.ClubCount(); ++c) json += std::string(c ? "," : "") + JsonValue::Text(ClubText(Name(c))).Written();
     json += "],\"tables\":[";
     for (int day = 0; day <= f.lastDay; ++day) {
       json += day ? ",[" : "[";
       bool first = true;
       for (const TableRow& r : f.tables[static_cast<std::size_t>(day)]) {
-        json += std::string(first ? "" : ",") + "[" + std::to_string(r.club) + "," + std::to_string(r.played) + "," +
-                std::to_string(r.won) + "," + std::to_string(r.drawn) + "," + std::to_string(r.lost) + "," +
-                std::to_string(r.goalsFor) + "," + std::to_string(r.goalsAgainst) + "," + std::to_string(r.points) +
-                "," + std::to_string(r.penalty) + ",\"" + f.Form(r.club, day) + "\"]";
+        json += first ? "[" : ",[";
+        for (int v : {r.club, r.played, r.won, r.drawn, r.lost, r.goalsFor, r.goalsAgainst, r.points, r.penalty}) {
+          json += std::to_string(v);
+          json += ',';
+        }
+        json += '"';
+        json += f.Form(r.club, day);
+        json += "\",";
+        json += std::to_string(r.position);
+        json += ",\"";
+        json += PlaceMarkCode(r.mark);
+        json += "\"]";
         first = false;
       }
       json += "]";
     }
-    json += "],\"matches\":[";
+    json += "],\"marks\":{";
+    bool firstMark = true;
+    for (store::PlaceMark mark : {store::PlaceMark::HeadToHead, store::PlaceMark::PlayOff, store::PlaceMark::PlayOffDue,
+                                  store::PlaceMark::Level}) {
+      json += std::string(firstMark ? "" : ",") + "\"" + PlaceMarkCode(mark) + "\":\"" + PlaceMarkTitle(mark) + "\"";
+      firstMark = false;
+    }
+    json += "},\"matches\":[";
     bool first = true;
     for (const SeasonMatch& m : f.matches) {
       if (m.home < 0 || m.away < 0) continue;
@@ -316,5 +353,15 @@ std::string SeasonHtmlPage(const SeasonFiles& season, const SeasonFigures& figur
 }
 
 std::string SeasonHtmlPage(const SeasonFiles& season) { return SeasonHtmlPage(season, FiguresOf(season), nullptr); }
+
+const char* PlaceMarkCode(store::PlaceMark mark) {
+  switch (mark) {
+    case store::PlaceMark::HeadToHead: return "SD";
+    case store::PlaceMark::PlayOff: return "SP";
+    case store::PlaceMark::PlayOffDue: return "SP?";
+    case store::PlaceMark::Level: return "=";
+    default: return "";
+  }
+}
 
 }  // namespace interchange

@@ -14,6 +14,9 @@
 namespace interchange {
 
 std::string SeasonHtmlPage(const SeasonFiles& season);
+// The mark beside a club the official order ranked by head-to-head, a play-off, or left
+// level ("SD", "SP", "SP?", "="), or "".
+const char* PlaceMarkCode(store::PlaceMark mark);
 // The page as the site holds it: with links to the index and the clubs' pages.
 std::string SeasonHtmlPage(const SeasonFiles& season, const SeasonFigures& figures, const SiteLinks* links);
 

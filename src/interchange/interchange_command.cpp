@@ -21,7 +21,7 @@
 #include "platform/outside_file.h"
 #include "platform/system_clock.h"
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/season_code.h"
 
 namespace interchange {
@@ -249,6 +249,32 @@ std::optional<std::string> OwnedName(const std::string& path) {
   return std::nullopt;
 }
 
+// fidelity: a change of the data folder a kill cut short is completed before it is read, or,
+// where it cannot be, read as it leaves the files: never new standings beside old results.
+void SettleTheFolder(CommandResult& result) {
+  switch (platform::SettleUnfinishedChange()) {
+    case platform::UnfinishedChange::None: break;
+    case platform::UnfinishedChange::Completed:
+      result.errors.push_back("tabellon export: a change of the data folder that was cut short was completed first");
+      break;
+    case platform::UnfinishedChange::ReadAsLeft:
+      result.errors.push_back(
+          "tabellon export: a change of the data folder is not finished (another program holds the folder, or it "
+          "cannot be written): its files are read as that change leaves them");
+      break;
+  }
+}
+
+// A season's two files read as one state, beside a program that may be saving them.
+std::optional<SeasonFiles> LoadAsOneState(const std::string& serie, int year, CommandResult& result) {
+  SeasonFiles season;
+  if (platform::ReadDataFilesAsOneState([&] { season = LoadSeasonFiles(serie, year); })) return season;
+  result.status = kFolderBusyStatus;
+  result.errors.push_back("tabellon export: " + SeasonTitle(serie, year) +
+                          " kept changing while it was read (another program is saving it): try again");
+  return std::nullopt;
+}
+
 // Every season of both divisions in the folder, as one site written whole.
 CommandResult ExportSite(const Options& o) {
   if (o.output.empty()) return UsageError("export site takes --output FOLDER");
@@ -262,9 +288,14 @@ CommandResult ExportSite(const Options& o) {
                             "; give --output another name");
     return result;
   }
+  SettleTheFolder(result);
   std::vector<SeasonFiles> seasons;
   for (const char* serie : {"A", "B"}) {
-    for (int year : SeasonsInFolder(serie, TodaysSeasonYear())) seasons.push_back(LoadSeasonFiles(serie, year));
+    for (int year : SeasonsInFolder(serie, TodaysSeasonYear())) {
+      std::optional<SeasonFiles> season = LoadAsOneState(serie, year, result);
+      if (!season) return result;
+      seasons.push_back(std::move(*season));
+    }
   }
   if (seasons.empty()) {
     result.errors.push_back("tabellon export: no championship in this folder");
@@ -293,19 +324,7 @@ CommandResult Export(const std::vector<std::string>& arguments) {
       return result;
     }
   }
-  // fidelity: a change of the data folder a kill cut short is completed before it is read, or,
-  // where it cannot be, read as it leaves the files: never new standings beside old results.
-  switch (platform::SettleUnfinishedChange()) {
-    case platform::UnfinishedChange::None: break;
-    case platform::UnfinishedChange::Completed:
-      result.errors.push_back("tabellon export: a change of the data folder that was cut short was completed first");
-      break;
-    case platform::UnfinishedChange::ReadAsLeft:
-      result.errors.push_back(
-          "tabellon export: a change of the data folder is not finished (another program holds the folder, or it "
-          "cannot be written): its files are read as that change leaves them");
-      break;
-  }
+  SettleTheFolder(result);
   const std::string serie = o.serie.empty() ? "A" : o.serie;
   int year = o.firstYear;
   if (year == 0) {
@@ -324,7 +343,9 @@ CommandResult Export(const std::vector<std::string>& arguments) {
                             StandingsFileOf(wanted) + ")");
     return result;
   }
-  SeasonFiles season = LoadSeasonFiles(serie, year);
+  std::optional<SeasonFiles> loaded = LoadAsOneState(serie, year, result);
+  if (!loaded) return result;
+  SeasonFiles& season = *loaded;
   if (o.after > 0) {
     if (what != "standings") return UsageError("--after is an option of export standings");
     if (o.after > season.matchdays) {
@@ -332,8 +353,15 @@ CommandResult Export(const std::vector<std::string>& arguments) {
                               std::to_string(season.matchdays) + " matchdays, not " + std::to_string(o.after));
       return result;
     }
-    // The table computed from the results of matchdays 1 to N, in the season's points.
+    // The table computed from the results of matchdays 1 to N, in the season's points; the
+    // later results are left out, so that nothing ranks the table by them.
     season.standings = StandingRecordsAfter(FiguresOf(season), o.after);
+    for (int day = o.after + 1; day <= season.matchdays; ++day) {
+      for (int m = 1; m <= season.matchesPerDay; ++m) {
+        store::FixtureRecord& f = season.fixtures[static_cast<std::size_t>((day - 1) * season.matchesPerDay + (m - 1))];
+        if (IsScore(f.Result)) f.Result = store::kNotPlayed;
+      }
+    }
   }
   const std::optional<std::string> text = Exported(what, format, season);
   if (!text) return UsageError("'" + Shown(format) + "' is not a format of " + what);

@@ -50,6 +50,7 @@ td.z-playout { border-left-color: var(--playout); } td.z-retro { border-left-col
 .forma b.V { background: var(--V); } .forma b.N { background: var(--N); } .forma b.P { background: var(--P); }
 @media (prefers-color-scheme: dark) { .forma b { color: #0b0d10; } }
 .pen { color: var(--retro); font-weight: 700; }
+.segno { color: var(--muted); font-size: 0.7rem; font-weight: 600; }
 .controllo { display: flex; flex-wrap: wrap; align-items: center; gap: 0.5rem 1rem; margin: 0.5rem 0; }
 select, button { font: inherit; color: inherit; background: var(--bg); border: 1px solid var(--rule); border-radius: 4px; padding: 0.2rem 0.4rem; }
 .grafico { width: 100%; max-width: 60rem; height: auto; display: block; }
@@ -73,7 +74,10 @@ dl.legenda dt { font-weight: 700; } dl.legenda dd { margin: 0; }
 .elenco { columns: 14rem; padding-left: 1.2rem; }
 footer { color: var(--muted); font-size: 0.85rem; border-top: 1px solid var(--rule); margin-top: 2rem; }
 [hidden] { display: none !important; }
-@media (max-width: 40rem) { body { font-size: 15px; } th, td { padding: 0.25rem 0.3rem; } header.testata h1 { font-size: 1.3rem; } }
+@media (max-width: 40rem) { body { font-size: 15px; } th, td { padding: 0.25rem 0.3rem; } header.testata h1 { font-size: 1.3rem; }
+  header.testata > div, main, footer { padding: 0.6rem 0.75rem; } }
+/* On a phone the standings keep position, club, played, goal difference, points and form. */
+@media (max-width: 30rem) { .vnp, .gol { display: none; } .forma b { min-width: 1.1rem; } .forma { letter-spacing: 0.05rem; } }
 @media print {
   :root { --bg: #fff; --fg: #000; --muted: #333; --head: #eee; --band: #fff; }
   body { font-size: 10pt; } nav, .controllo, .squadre-grafico, noscript { display: none !important; }
@@ -98,9 +102,10 @@ const char* const kSeasonScript = R"(
       caption.textContent = 'Classifica dopo la giornata ' + day;
       body.innerHTML = rows.map(function (r, i) {
         var club = data.clubs[r[0]], pen = r[8] ? ' <span class="pen" title="penalizzazione">*</span>' : '';
-        return '<tr data-squadra="' + esc(club) + '"><td class="pos">' + (i + 1) + '</td><td class="squadra">' + esc(club) + pen + '</td><td>' + r[1] +
-          '</td><td>' + r[2] + '</td><td>' + r[3] + '</td><td>' + r[4] + '</td><td>' + r[5] + '</td><td>' + r[6] +
-          '</td><td>' + (r[5] - r[6] > 0 ? '+' : '') + (r[5] - r[6]) + '</td><td class="pt">' + r[7] +
+        var mark = r[11] ? ' <sup class="segno" title="' + esc(data.marks[r[11]]) + '">' + esc(r[11]) + '</sup>' : '';
+        return '<tr data-squadra="' + esc(club) + '"><td class="pos">' + r[10] + '</td><td class="squadra">' + esc(club) + mark + pen + '</td><td>' + r[1] +
+          '</td><td class="vnp">' + r[2] + '</td><td class="vnp">' + r[3] + '</td><td class="vnp">' + r[4] +
+          '</td><td class="gol">' + r[5] + '</td><td class="gol">' + r[6] + '</td><td>' + (r[5] - r[6] > 0 ? '+' : '') + (r[5] - r[6]) + '</td><td class="pt">' + r[7] +
           '</td><td class="forma">' + form(r[9]) + '</td></tr>';
       }).join('');
     });

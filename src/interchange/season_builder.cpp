@@ -10,7 +10,7 @@
 #include "conversions/conversions.h"
 #include "interchange/matchday_placement.h"
 #include "interchange/outside_text.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/season_code.h"
 #include "store/season_rules.h"

@@ -4,6 +4,7 @@
 
 #include "interchange/standings_order.h"
 #include "store/season_rules.h"
+#include "store/tie_rules.h"
 
 namespace interchange {
 
@@ -73,6 +74,18 @@ SeasonFigures FiguresOf(const SeasonFiles& season) {
   }
   f.homeTable = EmptyTable(n);
   f.awayTable = EmptyTable(n);
+  const store::TieRules rules = store::TieRulesOfSeason(season.serieIndex, season.firstYear);
+  // Before the season's end no play-off is due: what the rules' steps leave level stays level.
+  store::TieRules inSeason = rules;
+  inSeason.playOffTop = inSeason.playOffRelegated = 0;
+  bool unplayed = f.matches.size() != static_cast<std::size_t>(season.matchdays * season.matchesPerDay);
+  for (const SeasonMatch& m : f.matches) unplayed = unplayed || !m.HasScore();
+  std::vector<std::string> recent(static_cast<std::size_t>(n));
+  const auto remember = [&](int club, int scored, int conceded) {
+    std::string& form = recent[static_cast<std::size_t>(club)];
+    form += scored > conceded ? 'V' : scored == conceded ? 'N' : 'P';
+    if (form.size() > 5) form.erase(0, 1);
+  };
   std::size_t next = 0;
   for (int day = 0; day <= season.matchdays; ++day) {
     for (; next < f.matches.size() && f.matches[next].day == day; ++next) {
@@ -82,16 +95,20 @@ SeasonFigures FiguresOf(const SeasonFiles& season) {
       Count(running[static_cast<std::size_t>(m.away)], m.awayGoals, m.homeGoals, f.pointsForAWin, false);
       Count(f.homeTable[static_cast<std::size_t>(m.home)], m.homeGoals, m.awayGoals, f.pointsForAWin, true);
       Count(f.awayTable[static_cast<std::size_t>(m.away)], m.awayGoals, m.homeGoals, f.pointsForAWin, false);
+      remember(m.home, m.homeGoals, m.awayGoals);
+      remember(m.away, m.awayGoals, m.homeGoals);
     }
+    f.forms.push_back(recent);
+    const bool ended = day == season.matchdays && !unplayed;
     std::vector<TableRow> ranked = running;
-    PutInStandingsOrder(ranked);
+    PutInStandingsOrder(ranked, f.clubs, f.matches, day, ended ? rules : inSeason);
     std::vector<int> position(static_cast<std::size_t>(n));
     for (std::size_t k = 0; k < ranked.size(); ++k) position[static_cast<std::size_t>(ranked[k].club)] = static_cast<int>(k) + 1;
     f.tables.push_back(std::move(ranked));
     f.positions.push_back(std::move(position));
   }
-  PutInStandingsOrder(f.homeTable);
-  PutInStandingsOrder(f.awayTable);
+  PutInStandingsOrder(f.homeTable, f.clubs, f.matches, season.matchdays, inSeason);
+  PutInStandingsOrder(f.awayTable, f.clubs, f.matches, season.matchdays, inSeason);
   return f;
 }
 
@@ -103,18 +120,6 @@ std::vector<int> SeasonFigures::PointsLine(int club) const {
     }
   }
   return line;
-}
-
-std::string SeasonFigures::Form(int club, int day) const {
-  std::string form;
-  for (const SeasonMatch& m : matches) {
-    if (m.day > day) break;
-    if (!m.HasScore() || (m.home != club && m.away != club)) continue;
-    const int scored = m.home == club ? m.homeGoals : m.awayGoals;
-    const int conceded = m.home == club ? m.awayGoals : m.homeGoals;
-    form += scored > conceded ? 'V' : scored == conceded ? 'N' : 'P';
-  }
-  return form.size() > 5 ? form.substr(form.size() - 5) : form;
 }
 
 const SeasonMatch* SeasonFigures::Pairing(int home, int away) const {

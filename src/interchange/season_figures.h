@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interchange/season_files.h"
+#include "store/official_order.h"
 
 namespace interchange {
 
@@ -21,6 +22,8 @@ struct TableRow {
   int awayWon = 0, awayDrawn = 0, awayLost = 0;
   int points = 0;
   int penalty = 0;
+  int position = 0;  // shared by clubs the rules leave level
+  store::PlaceMark mark = store::PlaceMark::Points;  // what ranked the club where it stands
   int GoalDifference() const { return goalsFor - goalsAgainst; }
 };
 
@@ -38,10 +41,14 @@ struct SeasonFigures {
   int matchdays = 0;
   int lastDay = 0;  // the last matchday with a result (0: none yet)
   std::vector<SeasonMatch> matches;  // matchday by matchday, as the calendar holds them
-  // tables[d]: the table after matchday d (0 <= d <= matchdays), ranked.
+  // tables[d]: the table after matchday d (0 <= d <= matchdays), in the official order of
+  // the season's era from the results up to d (store/official_order.h); a play-off
+  // decides a tie only in the table of the season played to its end.
   std::vector<std::vector<TableRow>> tables;
-  // positions[d][club]: the club's position after matchday d (from 1).
+  // positions[d][club]: the club's row after matchday d (from 1).
   std::vector<std::vector<int>> positions;
+  // forms[d][club]: the club's last five results after matchday d, oldest first.
+  std::vector<std::vector<std::string>> forms;
   std::vector<TableRow> homeTable, awayTable;  // the home matches only, the away ones only
   // grid[home * clubs + away]: the index in matches of that pairing's last listed match, or -1.
   std::vector<int> grid;
@@ -51,7 +58,9 @@ struct SeasonFigures {
   // The club's points after each matchday, from 0 before the first, up to lastDay.
   std::vector<int> PointsLine(int club) const;
   // The club's last five results up to matchday day, oldest first: V win, N draw, P loss.
-  std::string Form(int club, int day) const;
+  const std::string& Form(int club, int day) const {
+    return forms[static_cast<std::size_t>(day)][static_cast<std::size_t>(club)];
+  }
   const SeasonMatch* Pairing(int home, int away) const;
 };
 

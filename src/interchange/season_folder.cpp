@@ -1,7 +1,8 @@
 #include "interchange/season_folder.h"
 
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/season_code.h"
 #include "store/store_operations.h"
 
@@ -11,26 +12,22 @@ namespace {
 
 constexpr const char* kPlace = "import";
 
-std::string FileName(const char* kind, const SeasonFiles& season) {
-  return std::string(kind) + season.seasonCode + "." + season.serieLetter;
-}
-
 }  // namespace
 
 std::vector<int> SeasonsInFolder(const std::string& serieLetter, int todaysSeasonYear) {
   std::vector<int> years;
   for (int year = todaysSeasonYear - 98; year <= todaysSeasonYear + 1; ++year) {
-    if (platform::RecordFileExists("CLAS" + store::SeasonCodeOfYear(year) + "." + serieLetter)) years.push_back(year);
+    if (platform::RecordFileExists(store::StandingsFileName(store::SeasonCodeOfYear(year), serieLetter))) {
+      years.push_back(year);
+    }
   }
   return years;
 }
 
 SeasonFiles LoadSeasonFiles(const std::string& serieLetter, int firstYear) {
-  store::Championship& c = store::championship;
+  store::Season c = store::SeasonOf(serieLetter == "A" ? 1 : 2, store::SeasonCodeOfYear(firstYear), 0);
   c.SerieLetter = serieLetter;
-  c.SerieIndex = serieLetter == "A" ? 1 : 2;
-  c.SeasonCode = store::SeasonCodeOfYear(firstYear);
-  store::LoadStandings();
+  store::LoadStandings(c);
   SeasonFiles season;
   season.serieLetter = serieLetter;
   season.serieIndex = c.SerieIndex;
@@ -38,13 +35,12 @@ SeasonFiles LoadSeasonFiles(const std::string& serieLetter, int firstYear) {
   season.seasonCode = c.SeasonCode;
   season.clubCount = c.TeamCount;
   season.matchesPerDay = c.MatchesPerDay;
-  season.matchdays = 2 * (c.TeamCount - 1);
+  season.matchdays = c.Matchdays();
   for (int k = 1; k <= c.TeamCount; ++k) season.standings.push_back(c.Teams[k]);
-  store::OpenFixturesFile("export");
-  for (int record = 0; record < season.matchdays * season.matchesPerDay; ++record) {
-    season.fixtures.push_back(store::ReadFixture(record));
+  const store::Fixtures fixtures(c, "export");
+  for (int day = 1; day <= season.matchdays; ++day) {
+    for (int m = 1; m <= season.matchesPerDay; ++m) season.fixtures.push_back(fixtures.Match(day, m));
   }
-  store::CloseFixturesFile();
   for (int day = 1; day <= season.matchdays; ++day) {
     if (!season.DayEntered(day)) continue;
     ++season.matchdaysEntered;
@@ -53,8 +49,12 @@ SeasonFiles LoadSeasonFiles(const std::string& serieLetter, int firstYear) {
   return season;
 }
 
-std::string StandingsFileOf(const SeasonFiles& season) { return FileName("CLAS", season); }
-std::string FixturesFileOf(const SeasonFiles& season) { return FileName("GARE", season); }
+std::string StandingsFileOf(const SeasonFiles& season) {
+  return store::StandingsFileName(season.seasonCode, season.serieLetter);
+}
+std::string FixturesFileOf(const SeasonFiles& season) {
+  return store::FixturesFileName(season.seasonCode, season.serieLetter);
+}
 
 bool ChampionshipExists(const SeasonFiles& season) {
   return platform::RecordFileExists(StandingsFileOf(season)) || platform::RecordFileExists(FixturesFileOf(season));

@@ -79,7 +79,9 @@ void ReadPenalties(const JsonValue& list, SourceSeason& season) {
 
 }  // namespace
 
-std::string SeasonJsonText(const SeasonFiles& season) {
+std::string SeasonJsonText(const SeasonFiles& season) { return SeasonJsonText(season, FiguresOf(season)); }
+
+std::string SeasonJsonText(const SeasonFiles& season, const SeasonFigures& figures) {
   JsonValue root = JsonValue::Object();
   root.set("serie", JsonValue::Text(season.serieLetter));
   root.set("season", JsonValue::Text(SeasonYears(season.firstYear)));
@@ -96,7 +98,7 @@ std::string SeasonJsonText(const SeasonFiles& season) {
   root.set("penalties", std::move(penalties));
   root.set("statistics", StatisticsJson(season));
   root.set("matches", MatchesJson(season));
-  AddFiguresJson(FiguresOf(season), root);
+  AddFiguresJson(figures, root);
   return root.Written();
 }
 

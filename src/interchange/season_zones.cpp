@@ -56,13 +56,13 @@ const std::vector<Era>& Eras() {
 
 }  // namespace
 
-std::vector<Zone> ZonesOfSeason(int serieIndex, int firstYear) {
+const std::vector<Zone>& ZonesOfSeason(int serieIndex, int firstYear) {
   const int division = serieIndex == 1 ? 1 : 2;
-  std::vector<Zone> zones;
+  const Era* found = nullptr;
   for (const Era& era : Eras()) {
-    if (era.serieIndex == division && era.firstYear <= firstYear) zones = era.zones;
+    if (era.serieIndex == division && era.firstYear <= firstYear) found = &era;
   }
-  return zones;
+  return found->zones;
 }
 
 const Zone* ZoneOfPosition(const std::vector<Zone>& zones, int position, int clubCount) {

@@ -15,8 +15,9 @@ struct Zone {
   int last = 0;
 };
 
-// The zones of the division (1 Serie A, 2 Serie B) in that season, top to bottom.
-std::vector<Zone> ZonesOfSeason(int serieIndex, int firstYear);
+// The zones of the division (1 Serie A, 2 Serie B) in that season, top to bottom
+// (a table that lives as long as the program).
+const std::vector<Zone>& ZonesOfSeason(int serieIndex, int firstYear);
 
 // The zone of a position in a table of clubCount clubs, or null.
 const Zone* ZoneOfPosition(const std::vector<Zone>& zones, int position, int clubCount);

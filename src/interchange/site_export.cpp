@@ -52,11 +52,11 @@ std::string Index(const std::vector<SiteSeason>& seasons, const std::map<std::st
       if (s->files.serieLetter != serie) continue;
       any = true;
       const SeasonFigures& f = s->figures;
-      const TableRow& first = f.Final().front();
+      const bool led = f.lastDay > 0 && !f.Final().empty();
       rows += "<tr><td class=\"testo\"><a href=\"stagioni/" + s->name + ".html\">" + SeasonYears(s->files.firstYear) +
               "</a></td><td>" + std::to_string(f.ClubCount()) + "</td><td class=\"testo\">" +
-              (f.lastDay > 0 ? ClubHtml(f.clubs[static_cast<std::size_t>(first.club)]) : std::string("-")) +
-              "</td><td>" + (f.lastDay > 0 ? std::to_string(first.points) : "-") + "</td><td>" +
+              (led ? ClubHtml(f.clubs[static_cast<std::size_t>(f.Final().front().club)]) : std::string("-")) +
+              "</td><td>" + (led ? std::to_string(f.Final().front().points) : "-") + "</td><td>" +
               std::to_string(f.lastDay) + " di " + std::to_string(f.matchdays) + "</td></tr>\n";
     }
     if (!any) {
@@ -99,7 +99,7 @@ std::vector<platform::FolderFile> SiteFiles(std::vector<SeasonFiles> files) {
   for (const SiteSeason& s : seasons) {
     const SiteLinks links{"../index.html", fromFolder, "../dati/" + s.name + ".json"};
     site.push_back({"stagioni/" + s.name + ".html", SeasonHtmlPage(s.files, s.figures, &links)});
-    site.push_back({"dati/" + s.name + ".json", SeasonJsonText(s.files)});
+    site.push_back({"dati/" + s.name + ".json", SeasonJsonText(s.files, s.figures)});
   }
   for (const char* serie : {"A", "B"}) {
     if (std::none_of(seasons.begin(), seasons.end(), [&](const SiteSeason& s) { return s.files.serieLetter == serie; })) {

@@ -18,7 +18,12 @@ struct DisplayOptions {
   std::string keysFile;  // headless: key script file, "-" for standard input
   std::string dumpDir;   // headless: where snapshots go (empty: none)
   std::string clock;     // headless: start of the virtual clock, "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS"
+  bool strict = false;   // headless: the first key refused ends the run (kKeyRefusedStatus)
 };
+
+// The exit status of a headless run with --strict ended by a key refused
+// (EX_DATAERR: the key script does not fit the screens it met).
+inline constexpr int kKeyRefusedStatus = 65;
 
 class Display {
  public:
@@ -57,10 +62,16 @@ struct DisplayLeft {};
 
 // Raised by a display whose own input or output fails (a bad line of the headless key
 // script, a snapshot that cannot be written): the program ends with the message
-// (the program's name goes before it) and status 2, as for a bad script file.
+// (the program's name goes before it) and status 2, as for a bad script file, or the
+// status it names (a key refused by a headless run with --strict).
 class DisplayError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  DisplayError(const std::string& what, int status) : std::runtime_error(what), status_(status) {}
+  int status() const { return status_; }
+
+ private:
+  int status_ = 2;
 };
 
 }  // namespace platform

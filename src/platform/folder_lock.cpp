@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/record_file.h"
+#include "platform/atomic_change.h"
+#include "platform/data_folder.h"
+#include "platform/run_time_error.h"
 
 namespace platform {
 
@@ -44,20 +46,6 @@ long ReadHolder(int fd) {
   char* end = nullptr;
   const long pid = std::strtol(text, &end, 10);
   return pid > 0 && end != text ? pid : 0;
-}
-
-int ErrorCodeOf(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR: return kPathNotFound;
-    case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return kAccessDenied;
-    default: return kDiskWriteError;
-  }
 }
 
 FolderLockOutcome Unavailable(LockState& state, FolderLockOutcome outcome, int code, std::string reason) {
@@ -123,7 +111,7 @@ int OpenLockFile(LockState& state, FolderLockOutcome& outcome) {
                             "a symbolic link stands at the name of the lock file: remove it (the program makes "
                             "its own lock file in the data folder)");
     } else {
-      outcome = Unavailable(state, outcome, ErrorCodeOf(error), std::string("open: ") + std::strerror(error));
+      outcome = Unavailable(state, outcome, RunTimeErrorOf(FileStep::Create, error), std::string("open: ") + std::strerror(error));
     }
     return -1;
   }
@@ -187,7 +175,7 @@ FolderLockOutcome LockDataFolder() {
         outcome = Busy(state, outcome, 0);
         for (int wait = 0; wait < 50 && (outcome.holderPid = ReadHolder(fd)) == 0; ++wait) ::usleep(2000);
       } else {
-        outcome = Unavailable(state, outcome, ErrorCodeOf(error), std::string("lock: ") + std::strerror(error));
+        outcome = Unavailable(state, outcome, RunTimeErrorOf(FileStep::Lock, error), std::string("lock: ") + std::strerror(error));
       }
       ::close(fd);
       fd = -1;

@@ -25,7 +25,7 @@
 #define TABELLON_FILES TABELLON_FORBIDDEN("use platform::RecordFile (files of the data folder)")
 #define TABELLON_OUTPUT TABELLON_FORBIDDEN("use platform::TheConsole() (the screen)")
 #define TABELLON_SETTING TABELLON_FORBIDDEN("use platform::Setting()")
-#define TABELLON_EXIT TABELLON_FORBIDDEN("throw shell::ExitProgram{status}")
+#define TABELLON_EXIT TABELLON_FORBIDDEN("throw screen::ExitProgram{status}")
 #define TABELLON_CLOCK TABELLON_FORBIDDEN("use platform::TheClock()")
 #define TABELLON_PROCESS TABELLON_FORBIDDEN("the program starts no other program and handles no signal")
 

@@ -11,43 +11,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/record_file.h"
+#include "platform/run_time_error.h"
 
 namespace platform {
 
 namespace {
-
-int ReadErrorCode(int error) {
-  switch (error) {
-    case ENOENT: return kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
-    case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return kAccessDenied;
-    default: return kDiskReadError;
-  }
-}
-
-int WriteErrorCode(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
-    case EMFILE:
-    case ENFILE: return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY: return kAccessDenied;
-    default: return kDiskWriteError;
-  }
-}
 
 [[noreturn]] void Fail(int code, const std::string& place, const std::string& path, const std::string& step,
                        int error) {
@@ -83,7 +51,7 @@ class Descriptor {
 
 std::string ReadOutsideFile(const std::string& path, const std::string& place) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.get() < 0) Fail(ReadErrorCode(errno), place, path, "open", errno);
+  if (file.get() < 0) Fail(RunTimeErrorOf(FileStep::Open, errno), place, path, "open", errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) Fail(kDiskReadError, place, path, "stat", errno);
   if (!S_ISREG(info.st_mode)) throw RunTimeError(kAccessDenied, place, path + ": not a regular file");
@@ -144,14 +112,14 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path, const s
     if (wrote < 0) {
       const int error = errno;
       cleanUp();
-      Fail(WriteErrorCode(error), place, path, "write", error);
+      Fail(RunTimeErrorOf(FileStep::Write, error), place, path, "write", error);
     }
     done += static_cast<std::size_t>(wrote);
   }
   if (::fsync(fd) != 0) {
     const int error = errno;
     cleanUp();
-    Fail(WriteErrorCode(error), place, path, "flush", error);
+    Fail(RunTimeErrorOf(FileStep::Flush, error), place, path, "flush", error);
   }
 }
 
@@ -197,19 +165,19 @@ void WriteOutsideFile(const std::string& path, const std::string& bytes, const s
   if (!linked) {
     // No O_TMPFILE on this file system, or no /proc: a named temporary file from the start.
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file.get() < 0) Fail(WriteErrorCode(errno), place, path, "create", errno);
+    if (file.get() < 0) Fail(RunTimeErrorOf(FileStep::Create, errno), place, path, "create", errno);
     if (replacing) KeepOwnerAndMode(file.get(), existing);
     WriteAll(file.get(), bytes, path, place, removeTemporary);
     if (::close(file.release()) != 0) {
       const int error = errno;
       removeTemporary();
-      Fail(WriteErrorCode(error), place, path, "close", error);
+      Fail(RunTimeErrorOf(FileStep::Flush, error), place, path, "close", error);
     }
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     removeTemporary();
-    Fail(WriteErrorCode(error), place, path, "rename", error);
+    Fail(RunTimeErrorOf(FileStep::Rename, error), place, path, "rename", error);
   }
   Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());

@@ -7,31 +7,20 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
-#include "platform/record_file.h"
+#include "platform/run_time_error.h"
 
 namespace platform {
 
 namespace {
 
-int WriteErrorCode(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return kPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return kAccessDenied;
-    default: return kDiskWriteError;
-  }
-}
-
 [[noreturn]] void Fail(const std::string& place, const std::string& path, const std::string& step, int error) {
-  throw RunTimeError(WriteErrorCode(error), place, path + ": " + step + ": " + std::strerror(error));
+  throw RunTimeError(RunTimeErrorOf(FileStep::Write, error), place, path + ": " + step + ": " + std::strerror(error));
 }
 
 void FlushFolder(const std::string& path) {
@@ -87,6 +76,39 @@ void RemoveTree(const std::string& path) {
   std::filesystem::remove_all(path, ignored);
 }
 
+// The folder a write builds in, beside the target: TARGET.tmp.PID. After the exchange it
+// holds the folder replaced until that is removed.
+std::string TemporaryOf(const std::string& path, long pid) { return path + ".tmp." + std::to_string(pid); }
+
+bool ProcessRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+// Removes TARGET.tmp.PID for each PID that no process has (a write killed before it ended),
+// and this process's own name (left by a process of the same id, gone): only folders that
+// hold the marker, so nothing but a site written here goes.
+void RemoveStaleTemporaries(const std::string& parent, const std::string& path, const std::string& marker) {
+  const std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + ".tmp.";
+  DIR* folder = ::opendir(parent.c_str());
+  if (!folder) return;
+  std::vector<long> stale;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() || name.size() > prefix.size() + 9) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
+    const long pid = std::stol(digits);
+    if (pid == static_cast<long>(::getpid()) || !ProcessRuns(pid)) stale.push_back(pid);
+  }
+  ::closedir(folder);
+  for (long pid : stale) {
+    const std::string temporary = TemporaryOf(path, pid);
+    struct stat info {}, mark {};
+    if (::lstat(temporary.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        ::lstat((temporary + "/" + marker).c_str(), &mark) == 0 && S_ISREG(mark.st_mode)) {
+      RemoveTree(temporary);
+    }
+  }
+}
+
 }  // namespace
 
 void WriteOutsideFolder(const std::string& given, const std::vector<FolderFile>& files, const std::string& marker,
@@ -100,11 +122,11 @@ void WriteOutsideFolder(const std::string& given, const std::vector<FolderFile>&
   }
   const std::size_t slash = path.rfind('/');
   const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = parent + "/." + name + ".XXXXXX";
-  if (!::mkdtemp(temporary.data())) Fail(place, path, "create", errno);
+  RemoveStaleTemporaries(parent, path, marker);
+  const std::string temporary = TemporaryOf(path, static_cast<long>(::getpid()));
+  if (::mkdir(temporary.c_str(), 0755) != 0) Fail(place, path, "create", errno);
   try {
-    if (::chmod(temporary.c_str(), 0755) != 0) Fail(place, temporary, "chmod", errno);
+    // The marker first: a folder cut short holds it, so that a later write may remove it.
     std::vector<std::string> folders{temporary};
     for (const FolderFile& file : files) {
       // Each file's folders are made as the list reaches them.

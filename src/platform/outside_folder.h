@@ -15,9 +15,11 @@ namespace platform {
 using FolderFile = std::pair<std::string, std::string>;
 
 // path must not exist yet, be an empty folder, or be a folder written here before
-// (it holds the file named marker, which files must hold too): a data folder, a
+// (it holds the file named marker, which files must hold first): a data folder, a
 // file, a device or a folder of other things is refused and left as it was. The
-// folder replaced is removed once the new one is in its place.
+// folder replaced is removed once the new one is in its place. The folder is built as
+// path.tmp.PID; such folders of processes that are gone (a write killed) are removed
+// by the next write to path.
 void WriteOutsideFolder(const std::string& path, const std::vector<FolderFile>& files, const std::string& marker,
                         const std::string& place);
 

@@ -73,6 +73,11 @@ void Framebuffer::clear(uint8_t colour) {
   ++revision_;
 }
 
+void HintLine::setRefusal(std::string_view text) {
+  set(text);
+  ++refusals_;
+}
+
 void HintLine::set(std::string_view text) {
   text = text.substr(0, kColumns);
   if (text == text_) return;

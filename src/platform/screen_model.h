@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "platform/drawn_texts.h"
@@ -69,12 +70,21 @@ class Framebuffer {
 class HintLine {
  public:
   void set(std::string_view text);
+  // The text says why a key or an entry was refused: counted, so that a display can tell.
+  void setRefusal(std::string_view text);
   const std::string& text() const { return text_; }
   uint64_t revision() const { return revision_; }
+  // A text held stays on the line until the next key is read (a refusal explained).
+  void hold() { held_ = true; }
+  // Whether a text was held; it is held no longer.
+  bool release() { return std::exchange(held_, false); }
+  uint64_t refusals() const { return refusals_; }
 
  private:
   std::string text_;
   uint64_t revision_ = 0;
+  bool held_ = false;
+  uint64_t refusals_ = 0;
 };
 
 enum class DisplayMode { Text, Graphics };

@@ -3,9 +3,8 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "reports/graph_rise.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
 #include "store/season_code.h"
-#include "store/store_operations.h"
 #include "conversions/conversions.h"
 #include "toolkit/graphics_widgets.h"
 
@@ -15,7 +14,6 @@ namespace {
 
 using platform::GraphicsFont;
 using platform::LineStyle;
-using store::championship;
 
 constexpr int kBlack = 0;
 constexpr int kGreen = 2;
@@ -33,12 +31,12 @@ void HalfScaleText(GraphicsFont font) {
 
 // Even matchdays under the horizontal axis (the step before "10" is narrower, for
 // its second digit), every fourth value beside the vertical one.
-void DrawAxisLabels() {
+void DrawAxisLabels(const store::Season& season) {
   platform::Graphics& g = platform::TheGraphics();
   g.setColor(kWhite);
   HalfScaleText(GraphicsFont::TriplexScript);
   int x = 15;
-  for (int i = 1; i <= championship.TeamCount - 1; ++i) {
+  for (int i = 1; i <= season.TeamCount - 1; ++i) {
     x += i == 5 ? 28 : 32;
     g.outTextXY(x, 458, conversions::IntToStr(2 * i));
   }
@@ -66,7 +64,7 @@ void DrawGrid() {
   g.setLineStyle(LineStyle::Solid, 0, platform::kThinWidth);
 }
 
-void DrawButtonsAndHeader(char graphKind) {
+void DrawButtonsAndHeader(const store::Season& season, char graphKind) {
   platform::Graphics& g = platform::TheGraphics();
   HalfScaleText(GraphicsFont::Triplex);
   toolkit::GraphFrame(30, 5, 114, 40);
@@ -74,19 +72,19 @@ void DrawButtonsAndHeader(char graphKind) {
   toolkit::GraphFrame(130, 5, 214, 40);
   g.outTextXY(138, 13, "0: MENU`");
   g.setColor(kWhite);
-  g.outTextXY(28, 45, "SERIE " + championship.SerieLetter + " " + championship.SeasonLabel + " :");
+  g.outTextXY(28, 45, "SERIE " + season.SerieLetter + " " + season.SeasonLabel + " :");
   g.outTextXY(160, 45, GraphCaption(graphKind));
 }
 
 // Club t's broken line, one segment a matchday, and its legend line.
-void DrawTeam(GraphRequest& request, int t, int winRise) {
+void DrawTeam(const store::Season& season, const store::Fixtures& fixtures, GraphRequest& request, int t, int winRise) {
   platform::Graphics& g = platform::TheGraphics();
   const std::string& team = request.ChosenTeams[t];
   g.moveTo(kOriginX, kOriginY);
   request.TeamTotal[t] = 0;
   g.setColor(t + 1);
-  for (int day = 1; day <= championship.MaxPlayed; ++day) {
-    const int rise = MatchdayRise(team, day, request.GraphKind, winRise);
+  for (int day = 1; day <= season.MaxPlayed; ++day) {
+    const int rise = MatchdayRise(fixtures, team, day, request.GraphKind, winRise);
     request.TeamTotal[t] = static_cast<int16_t>(request.TeamTotal[t] + rise);
     g.lineRel(kDayWidth, -kUnitHeight * rise);
   }
@@ -97,9 +95,9 @@ void DrawTeam(GraphRequest& request, int t, int winRise) {
 
 }  // namespace
 
-void DrawGraphAxes() {
+void DrawGraphAxes(const store::Season& season) {
   platform::Graphics& g = platform::TheGraphics();
-  DrawAxisLabels();
+  DrawAxisLabels(season);
   g.setColor(kGreen);
   g.setLineStyle(LineStyle::Solid, 0, platform::kThinWidth);
   g.line(20, 1, 25, 15);
@@ -111,18 +109,17 @@ void DrawGraphAxes() {
   for (int i = 1; i <= 20; ++i) g.line(19, 24 * i, 21, 24 * i);
 }
 
-void DrawGraphData(GraphRequest& request) {
+void DrawGraphData(const store::Season& season, GraphRequest& request) {
   platform::Graphics& g = platform::TheGraphics();
   // The area of the help window, which may still be on the screen.
   g.setFillColor(kBlack);
   g.bar(160, 165, 465, 390);
   DrawGrid();
-  DrawButtonsAndHeader(request.GraphKind);
+  DrawButtonsAndHeader(season, request.GraphKind);
 
-  const int winRise = WinRise(championship.SerieLetter, championship.SeasonCode, store::TodaysSeasonYear());
-  store::OpenFixturesFile("GraphsScreen");
-  for (int t = 1; t <= request.count; ++t) DrawTeam(request, t, winRise);
-  store::CloseFixturesFile();
+  const int winRise = WinRise(season.SerieLetter, season.SeasonCode, store::TodaysSeasonYear());
+  const store::Fixtures fixtures(season, "GraphsScreen");
+  for (int t = 1; t <= request.count; ++t) DrawTeam(season, fixtures, request, t, winRise);
 }
 
 }  // namespace reports

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/season.h"
+
 namespace reports {
 
 inline constexpr int kMaxGraphTeams = 8;
@@ -25,9 +27,9 @@ inline constexpr int kDayWidth = 16;
 inline constexpr int kUnitHeight = 6;
 
 // The labels of matchdays and values, the axes with their arrow heads, and the ticks.
-void DrawGraphAxes();
+void DrawGraphAxes(const store::Season& season);
 // Everything that lies in or around the help window's area, drawn again after it:
-// reads the fixtures file once for each club and fills TeamTotal.
-void DrawGraphData(GraphRequest& request);
+// reads the season's fixtures file and fills TeamTotal.
+void DrawGraphData(const store::Season& season, GraphRequest& request);
 
 }  // namespace reports

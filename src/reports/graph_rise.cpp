@@ -1,17 +1,14 @@
 #include "reports/graph_rise.h"
 
-#include "store/championship.h"
+#include "store/fixtures.h"
 #include "store/records.h"
 #include "store/season_code.h"
 #include "store/season_rules.h"
-#include "store/store_operations.h"
 #include "conversions/conversions.h"
 
 namespace reports {
 
 namespace {
-
-using store::championship;
 
 // The character at position i of a result, a blank past its end (a damaged record may be short).
 char ResultChar(const std::string& result, std::size_t i) { return i < result.size() ? result[i] : ' '; }
@@ -57,16 +54,14 @@ MatchRises RisesOfMatch(const std::string& result, char graphKind, int winRise) 
   return {0, winRise};
 }
 
-int MatchdayRise(const std::string& team, int day, char graphKind, int winRise) {
-  store::Championship& c = championship;
-  const int perDay = c.MatchesPerDay;
-  for (int m = 1; m <= perDay; ++m) {
-    const store::FixtureRecord& match = c.DayFixtures[m] = store::ReadFixture(store::FixtureRecordNumber(day, m, perDay));
-    SplitMatchText(match.MatchText, c.DayTeams[m], c.DayTeams[m + perDay]);
-    const bool atHome = c.DayTeams[m] == team;
-    if (!atHome && c.DayTeams[m + perDay] != team) continue;
-    c.HomeGoalChar[m] = ResultChar(match.Result, 0);
-    c.AwayGoalChar[m] = ResultChar(match.Result, 2);
+int MatchdayRise(const store::Fixtures& fixtures, const std::string& team, int day, char graphKind, int winRise) {
+  for (int m = 1; m <= fixtures.MatchesPerDay(); ++m) {
+    const store::FixtureRecord match = fixtures.Match(day, m);
+    std::string home;
+    std::string away;
+    SplitMatchText(match.MatchText, home, away);
+    const bool atHome = home == team;
+    if (!atHome && away != team) continue;
     const MatchRises rises = RisesOfMatch(match.Result, graphKind, winRise);
     return atHome ? rises.home : rises.away;
   }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "store/fixtures.h"
+
 namespace reports {
 
 // The quantity a graph shows, as the key that chose it.
@@ -25,10 +27,8 @@ struct MatchRises {
 };
 MatchRises RisesOfMatch(const std::string& result, char graphKind, int winRise);
 
-// The climb of club team on matchday day, read from the open fixtures file match by
-// match up to the club's own (the records go to DayFixtures, the two names of each
-// match to DayTeams, the goals of the club's match to HomeGoalChar and AwayGoalChar).
-// 0 when the club plays no match that day.
-int MatchdayRise(const std::string& team, int day, char graphKind, int winRise);
+// The climb of club team on matchday day, read from the fixtures match by match up
+// to the club's own. 0 when the club plays no match that day.
+int MatchdayRise(const store::Fixtures& fixtures, const std::string& team, int day, char graphKind, int winRise);
 
 }  // namespace reports

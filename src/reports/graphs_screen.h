@@ -1,5 +1,8 @@
 #pragma once
 
+#include "screen/screen_context.h"
+#include "store/season.h"
+
 namespace reports {
 
 // Menu entry 4: asks how many clubs (1 to 8), which ones and which quantity
@@ -7,6 +10,10 @@ namespace reports {
 // line a club, matchday by matchday, from the results in the fixtures file. On the
 // graph F1 shows its help and draws the data again, a digit is handed to the menu's
 // key loop as its choice and ESC ends the program. Never returns.
-[[noreturn]] void GraphsScreen();
+// The club questions 1 .. count - 1 of the choice of clubs, as they are drawn again
+// where the help window covered them.
+void RepaintClubChoice(int count);
+
+[[noreturn]] void GraphsScreen(const store::Season& season, screen::ScreenContext& context);
 
 }  // namespace reports

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/screen_context.h"
-#include "store/championship.h"
+#include "screen/screen_context.h"
+#include "store/season.h"
 #include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
@@ -61,8 +61,7 @@ void DrawGrid(int bottom) {
   }
 }
 
-void DrawHeader() {
-  const store::Championship& c = store::championship;
+void DrawHeader(const store::Season& c) {
   WriteAt(4, 2, "0: MENU`");
   WriteAt(15, 2, std::string("\x11 ") + c.SeasonLabel + " \x10");
   WriteAt(27, 2, "CLASSIFICA DEL CAMPIONATO");
@@ -96,7 +95,7 @@ void DrawColumnTitles(int offset) {
 
 }  // namespace
 
-int StandingsTableOffset() { return store::championship.TeamCount == 20 ? 2 : 3; }
+int StandingsTableOffset(const store::Season& season) { return season.TeamCount == 20 ? 2 : 3; }
 
 void WriteStandingsFigures(int row, const store::StandingRecord& team, int firstField, int lastField) {
   const int values[] = {team.Points,   team.Played,   team.Won,       team.Drawn,    team.Lost,
@@ -106,21 +105,39 @@ void WriteStandingsFigures(int row, const store::StandingRecord& team, int first
   for (int field = firstField; field <= lastField; ++field) WriteNumber(kLastColumns[field], row, values[field]);
 }
 
-void StandingsScreen() {
-  const store::Championship& c = store::championship;
+namespace {
+
+// The rules and the figures Played .. AwayWon of the clubs whose rows the help window covered.
+void RepaintUnderHelp(const store::Season& c) {
+  const int offset = StandingsTableOffset(c);
+  for (int row = 10; row <= 20; ++row) {
+    for (int column : {21, 26, 40, 54}) WriteAt(column, row, "\xB3");
+    const int k = row - offset - 2;
+    if (k >= 1 && k <= c.TeamCount) WriteStandingsFigures(row, c.Teams[k], 1, 8);
+  }
+}
+
+void DrawStandings(const store::Season& c) {
   toolkit::ClearScreen();
-  shell::ActivateTopic(shell::HelpTopic::Standings);
-  const int offset = StandingsTableOffset();
+  const int offset = StandingsTableOffset(c);
   const int bottom = c.TeamCount + offset + 3;
 
   DrawGrid(bottom);
-  DrawHeader();
+  DrawHeader(c);
   DrawColumnTitles(offset);
   for (int k = 1; k <= c.TeamCount; ++k) {
     const int row = k + offset + 2;
     WriteAt(4, row, c.Teams[k].Name);
     WriteStandingsFigures(row, c.Teams[k], 0, 12);
   }
+}
+
+}  // namespace
+
+void StandingsScreen(const store::Season& season, screen::ScreenContext& context) {
+  screen::ActivateTopic(context, screen::HelpTopic::Standings);
+  context.Screen = {[&season] { RepaintUnderHelp(season); }, {}, [&season] { DrawStandings(season); }};
+  DrawStandings(season);
 }
 
 }  // namespace reports

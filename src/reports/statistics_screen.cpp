@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/screen_context.h"
-#include "store/championship.h"
+#include "screen/screen_context.h"
+#include "store/fixtures.h"
 #include "store/records.h"
-#include "store/store_operations.h"
+#include "store/season.h"
 #include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
@@ -15,7 +15,6 @@ namespace reports {
 
 namespace {
 
-using store::championship;
 using toolkit::WriteAt;
 
 // The six bands of the screen: the row of their labels and figures.
@@ -63,15 +62,14 @@ bool IsScore(const std::string& result) {
   return result.size() == 3 && IsDigit(result[0]) && result[1] == '-' && IsDigit(result[2]);
 }
 
-void WriteTitle() {
-  WriteAt(15, 2, "DATI STATISTICI CAMPIONATO SERIE " + championship.SerieLetter + " - STAGIONE  " +
-                     championship.SeasonLabel);
+void WriteTitle(const store::Season& season) {
+  WriteAt(15, 2, "DATI STATISTICI CAMPIONATO SERIE " + season.SerieLetter + " - STAGIONE  " + season.SeasonLabel);
 }
 
-void DrawFrameAndLabels() {
+void DrawFrameAndLabels(const store::Season& season) {
   toolkit::ClearScreen();
   toolkit::Frame(2, 78, 1, 3, toolkit::FrameMode::Over);
-  WriteTitle();
+  WriteTitle(season);
   toolkit::ColumnSeparator(13, 1);
   toolkit::ColumnSeparator(68, 1);
   WriteAt(4, 2, "0: MENU`");
@@ -157,27 +155,49 @@ void CountMatch(Counters& k, const std::string& result) {
   ++k.matches;
 }
 
-}  // namespace
+void ShowStatistics(const store::Season& c, screen::ScreenContext& context) {
+  const bool refreshing = screen::TopicIs(context, screen::HelpTopic::Statistics);
+  WriteTitle(c);
+  if (!refreshing) DrawFrameAndLabels(c);
 
-void StatisticsScreen() {
-  store::Championship& c = championship;
-  const bool refreshing = shell::TopicIs(shell::HelpTopic::Statistics);
-  WriteTitle();
-  if (!refreshing) DrawFrameAndLabels();
-
-  store::OpenFixturesFile("StatisticsScreen");
+  const store::Fixtures fixtures(c, "StatisticsScreen");
   Counters counters;
   if (refreshing && c.MaxPlayed < 1) BlankFigures();
   for (int day = 1; day <= c.MaxPlayed; ++day) {
-    for (int m = 1; m <= c.MatchesPerDay; ++m) {
-      c.DayFixtures[m] = store::ReadFixture(store::FixtureRecordNumber(day, m, c.MatchesPerDay));
-      CountMatch(counters, c.DayFixtures[m].Result);
-    }
+    for (int m = 1; m <= c.MatchesPerDay; ++m) CountMatch(counters, fixtures.Match(day, m).Result);
     counters.days = day;
     WriteFigures(counters);
   }
-  store::CloseFixturesFile();
-  shell::ActivateTopic(shell::HelpTopic::Statistics);
+  screen::ActivateTopic(context, screen::HelpTopic::Statistics);
+}
+
+// The band rules, the label pieces and the left value boxes under the help window;
+// the figures are written again by the screen itself.
+void RepaintUnderHelp() {
+  const std::string rule(38, '\xCD');
+  WriteAt(21, 10, rule);
+  WriteAt(21, 12, "TI");
+  WriteAt(41, 12, "MEDIA GOAL A GIORN");
+  WriteAt(41, 15, "PERCENT. DI VITTOR");
+  WriteAt(21, 18, "SA");
+  WriteAt(41, 18, "PERCENT. DI VITTOR");
+  toolkit::Frame(31, 39, 8, 10, toolkit::FrameMode::Over);
+  for (int r = 11; r <= 24; ++r) {
+    if (r == 11 || r == 13 || r == 14 || r == 16 || r == 17 || r == 19 || r == 20) WriteAt(21, r, rule);
+    if (r == 15 || r == 18 || r == 21 || r == 24) toolkit::Frame(31, 39, r - 4, r - 2, toolkit::FrameMode::Over);
+  }
+}
+
+}  // namespace
+
+void StatisticsScreen(const store::Season& season, screen::ScreenContext& context) {
+  context.Screen = {[&season, &context] {
+                      RepaintUnderHelp();
+                      ShowStatistics(season, context);
+                    },
+                    {},
+                    [&season, &context] { ShowStatistics(season, context); }};
+  ShowStatistics(season, context);
 }
 
 }  // namespace reports

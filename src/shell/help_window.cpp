@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "shell/help.h"
 #include "shell/help_topics.h"
-#include "shell/screen_context.h"
-#include "shell/key_hints.h"
+#include "screen/key_hints.h"
+#include "screen/screen_context.h"
 #include "toolkit/graphics_widgets.h"
 #include "toolkit/hint_line.h"
 #include "toolkit/screen_writer.h"
@@ -23,8 +23,8 @@ constexpr int kRed = 4;
 constexpr int kWhite = 15;
 
 // Step k = 4 .. 0 of the growing window; k = 0 is the full size.
-void DrawWindowStep(int k) {
-  if (TopicIs(HelpTopic::Graphs)) {
+void DrawWindowStep(const screen::ScreenContext& context, int k) {
+  if (screen::TopicIs(context, screen::HelpTopic::Graphs)) {
     toolkit::GraphFrame(35 * k + 165, 25 * k + 170, 460 - 35 * k, 385 - 25 * k);
   } else {
     toolkit::Frame(4 * k + 21, 58 - 4 * k, k + 10, 20 - k, toolkit::FrameMode::Cleared);
@@ -78,19 +78,19 @@ void WaitForEscape() {
 
 }  // namespace
 
-void OpenHelp() {
+void OpenHelp(screen::ScreenContext& context) {
   for (int k = 4; k >= 0; --k) {
     platform::TheClock().sleepMilliseconds(1);
-    DrawWindowStep(k);
+    DrawWindowStep(context, k);
   }
-  HelpDispatcher();
+  HelpDispatcher(context);
 }
 
 void ShowHelpTopic(const std::string& topic) {
   const HelpLines lines = HelpTopicLines(topic);
   if (topic == "grafici") DrawGraphTopic(lines);
   else WriteTextTopic(lines);
-  toolkit::ShowHint(HelpWindowHint());
+  toolkit::ShowHint(screen::HelpWindowHint());
   WaitForEscape();
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tabellon [--display=terminal|window|headless] [--keys FILE|-] [--dump DIR] [--clock=YYYY-MM-DD[THH:MM:SS]]\n"
+    "                [--strict]\n"
     "Keeps the data of the Italian football championships (Serie A and Serie B) in the current directory.\n"
     "\n"
     "  --display=NAME  where the program shows itself: terminal (the default), window, headless\n"
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "  --keys FILE     headless: the key script to type (- for standard input)\n"
     "  --dump DIR      headless: write a snapshot of every screen shown into DIR\n"
     "  --clock=WHEN    headless: the date and time the virtual clock starts at\n"
+    "  --strict        headless: end the run at the first key refused, with status 65\n"
+    "                  (each key refused is told on standard error with its place in the script)\n"
     "  --help          this text\n"
     "  --version       the version\n"
     "\n"
@@ -70,6 +73,10 @@ bool Parse(int argc, char** argv, CommandLine& line, bool& done) {
       done = true;
       return true;
     }
+    if (arg == "--strict") {
+      line.options.strict = true;
+      continue;
+    }
     if (value("--display", line.display) || value("--keys", line.options.keysFile) ||
         value("--dump", line.options.dumpDir) || value("--clock", line.options.clock)) {
       continue;
@@ -78,8 +85,9 @@ bool Parse(int argc, char** argv, CommandLine& line, bool& done) {
     return false;
   }
   bool headless = line.display == "headless";
-  if (!headless && (!line.options.keysFile.empty() || !line.options.dumpDir.empty() || !line.options.clock.empty())) {
-    std::cerr << "tabellon: --keys, --dump and --clock go with --display=headless\n";
+  if (!headless && (!line.options.keysFile.empty() || !line.options.dumpDir.empty() || !line.options.clock.empty() ||
+                    line.options.strict)) {
+    std::cerr << "tabellon: --keys, --dump, --clock and --strict go with --display=headless\n";
     return false;
   }
   return true;

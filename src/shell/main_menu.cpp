@@ -4,11 +4,9 @@
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "shell/control_flow.h"
-#include "shell/extended_key.h"
+#include "screen/control_flow.h"
+#include "screen/key_reader.h"
 #include "shell/menu_dispatch.h"
-#include "shell/screen_context.h"
-#include "store/championship.h"
 #include "store/season_code.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
@@ -20,7 +18,7 @@ namespace shell {
 namespace {
 
 namespace keys = platform::keys;
-using store::championship;
+using screen::HelpTopic;
 using toolkit::WriteAt;
 
 struct MenuLine {
@@ -47,14 +45,22 @@ constexpr const char* kCredits[] = {" TABELLON ", "CAMPIONATI", "DI SERIE A", "E
 
 bool IsArrowCode(uint8_t key) { return key == keys::kUp || key == keys::kLeft || key == keys::kRight || key == keys::kDown; }
 
-void WriteChampionshipTitle() {
-  WriteAt(5, 6, "CAMPIONATO DI SERIE " + championship.SerieLetter + " ");
-  WriteAt(5, 8, "STAGIONE  " + championship.SeasonLabel);
+void WriteChampionshipTitle(const store::Season& season) {
+  WriteAt(5, 6, "CAMPIONATO DI SERIE " + season.SerieLetter + " ");
+  WriteAt(5, 8, "STAGIONE  " + season.SeasonLabel);
 }
 
-void RedrawMenuAfterSwitch() {
-  WriteChampionshipTitle();
-  if (ChampionshipNotFilledIn()) {
+// The menu's hint lines for a championship whose clubs are not entered yet.
+bool ChampionshipNotFilledIn(const store::Season& season) { return season.TeamNames[1].starts_with("SQUADRA "); }
+
+void WriteMenuHint() {
+  WriteAt(5, 9, "IMMETTI I DATI PER QUESTO CAMPIONATO ");
+  WriteAt(5, 10, "SERVENDOTI DELLA VOCE 9 DEL MENU`");
+}
+
+void RedrawMenuAfterSwitch(const store::Season& season) {
+  WriteChampionshipTitle(season);
+  if (ChampionshipNotFilledIn(season)) {
     WriteMenuHint();
   } else {
     toolkit::BlankRun(5, 9, 40);
@@ -68,7 +74,7 @@ void RedrawMenuAfterSwitch() {
   graphics.open();
   graphics.close();
   toolkit::ClearScreen();
-  throw ExitProgram{0};
+  throw screen::ExitProgram{0};
 }
 
 // The season a step from seasonYear in the direction of step (+1 or -1) that has
@@ -76,29 +82,34 @@ void RedrawMenuAfterSwitch() {
 // fidelity: the arrows step over the seasons without files, up to the edge of the
 // hundred seasons the clock's century window names, so that a season after a gap
 // in the folder can be reached; the next season is always tried, as before.
-std::string NearestSeasonWithFiles(int seasonYear, int step) {
+std::string NearestSeasonWithFiles(const store::Season& season, int seasonYear, int step) {
   const std::string next = store::SeasonCodeOfYear(seasonYear + step);
-  if (store::StandingsFileExists(next)) return next;
+  if (store::StandingsFileExists(season, next)) return next;
   const int reference = store::TodaysSeasonYear();
   for (int year = seasonYear + 2 * step; store::SeasonYearNameable(year, reference); year += step) {
     const std::string code = store::SeasonCodeOfYear(year);
-    if (store::StandingsFileExists(code)) return code;
+    if (store::StandingsFileExists(season, code)) return code;
   }
   return next;
 }
 
-}  // namespace
-
-bool ChampionshipNotFilledIn() { return championship.TeamNames[1].starts_with("SQUADRA "); }
-
-void WriteMenuHint() {
-  WriteAt(5, 9, "IMMETTI I DATI PER QUESTO CAMPIONATO ");
-  WriteAt(5, 10, "SERVENDOTI DELLA VOCE 9 DEL MENU`");
+// The tails, from column 21, of the menu lines under the help window.
+void RepaintUnderHelp(const store::Season& season) {
+  if (ChampionshipNotFilledIn(season)) WriteAt(22, 10, "VOCE 9 DEL MENU`");
+  for (int row = 10; row <= 20; ++row) {
+    const std::string line = MenuLineText(row);
+    if (!line.empty()) WriteAt(21, row, line.substr(21 - kMenuLineColumn, 38));
+  }
 }
 
-void DrawMainMenu() {
-  if (!TopicIs(HelpTopic::Menu)) toolkit::ClearScreen();
-  ActivateTopic(HelpTopic::Menu);
+}  // namespace
+
+void DrawMainMenu(Program& program) {
+  const store::Season& season = program.season;
+  screen::ScreenContext& context = program.context;
+  if (!TopicIs(context, HelpTopic::Menu)) toolkit::ClearScreen();
+  ActivateTopic(context, HelpTopic::Menu);
+  context.Screen = {[&season] { RepaintUnderHelp(season); }, {}, [&season] { RedrawMenuAfterSwitch(season); }};
 
   toolkit::Frame(2, 79, 1, 25, toolkit::FrameMode::Over);
   toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Over);
@@ -110,8 +121,8 @@ void DrawMainMenu() {
   WriteAt(26, 2, "T   A   B   E   L   L   O   N");
   WriteAt(68, 2, "F1: HELP");
 
-  WriteChampionshipTitle();
-  if (ChampionshipNotFilledIn()) WriteMenuHint();
+  WriteChampionshipTitle(season);
+  if (ChampionshipNotFilledIn(season)) WriteMenuHint();
 
   toolkit::Frame(60, 75, 5, 10, toolkit::FrameMode::Over);
   WriteAt(63, 5, kCredits[0]);
@@ -132,59 +143,62 @@ std::string MenuLineText(int row) {
   return {};
 }
 
-void ShowMainMenu() { throw ReturnToMenu{}; }
-
-void HandKeyToMenu() {
-  screenContext.KeyHandedToMenu = true;
-  throw ResumeKeyLoop{};
-}
-
-void MenuKeyLoop() {
+void MenuKeyLoop(Program& program) {
+  screen::ScreenContext& context = program.context;
   for (;;) {
-    if (!screenContext.KeyHandedToMenu) {
+    if (!context.KeyHandedToMenu) {
       for (;;) {
-        ReadKey();
-        if (screenContext.Key == platform::keys::kExtended) ReadExtendedKey();
-        const uint8_t key = screenContext.Key;
-        if (IsArrowCode(key)) SwitchChampionship();
+        screen::ReadKey(context);
+        if (context.Key == platform::keys::kExtended) screen::ReadExtendedKey(context);
+        const uint8_t key = context.Key;
+        if (IsArrowCode(key)) SwitchChampionship(program);
         else if (key == platform::keys::kEscape || (key >= '0' && key <= '9')) break;
       }
     }
-    screenContext.KeyHandedToMenu = false;
-    EndTopic(HelpTopic::CalendarView);
-    if (TopicIs(HelpTopic::Graphs)) {
+    context.KeyHandedToMenu = false;
+    EndTopic(context, HelpTopic::CalendarView);
+    if (TopicIs(context, HelpTopic::Graphs)) {
       platform::TheGraphics().close();
       toolkit::HideCursor();
-      EndTopic(HelpTopic::Graphs);
+      EndTopic(context, HelpTopic::Graphs);
     }
-    const uint8_t key = screenContext.Key;
+    const uint8_t key = context.Key;
     if (key == platform::keys::kEscape) LeaveProgram();
-    if (key == '0') ShowMainMenu();
-    StartMenuEntry(key - '0');
-    screenContext.Key = 0;
+    if (key == '0') screen::BackToMenu();
+    StartMenuEntry(program, key - '0');
+    context.Key = 0;
   }
 }
 
-void SwitchChampionship() {
-  store::Championship& c = championship;
-  const uint8_t key = screenContext.Key;
+void SwitchChampionship(Program& program) {
+  store::Season& c = program.season;
+  screen::ScreenContext& context = program.context;
+  const uint8_t key = context.Key;
   const std::string oldCode = c.SeasonCode;
   const int oldIndex = c.SerieIndex;
   const int seasonYear = store::FirstYearOfSeasonCode(c.SeasonCode);
 
-  if (key == keys::kRight) c.SeasonCode = NearestSeasonWithFiles(seasonYear, +1);
-  if (key == keys::kLeft) c.SeasonCode = NearestSeasonWithFiles(seasonYear, -1);
+  // fidelity: the arrows stop at the ends of the hundred seasons the clock's century
+  // window names, with the low tone: past them the next code would read as a season
+  // at the other end (left of 1926/27 came 2025/26).
+  const int step = key == keys::kRight ? +1 : key == keys::kLeft ? -1 : 0;
+  if (step != 0 && !store::SeasonYearNameable(seasonYear + step, store::TodaysSeasonYear())) {
+    toolkit::Tone(toolkit::ToneKind::Low);
+    return;
+  }
+  if (key == keys::kRight) c.SeasonCode = NearestSeasonWithFiles(c, seasonYear, +1);
+  if (key == keys::kLeft) c.SeasonCode = NearestSeasonWithFiles(c, seasonYear, -1);
   if (key == keys::kUp && c.SerieIndex > 1) --c.SerieIndex;
   if (key == keys::kDown && c.SerieIndex < 2) ++c.SerieIndex;
   c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
 
   bool available = true;
-  if (!store::StandingsFileExists(c.SeasonCode)) {
+  if (!store::StandingsFileExists(c, c.SeasonCode)) {
     available = false;
-    if (key == keys::kUp || key == keys::kDown) c.SeasonCode = c.SeasonBySerie[c.SerieIndex];
-    if (!store::StandingsFileExists(c.SeasonCode)) c.SeasonCode = store::SeasonCodeOfYear(seasonYear);
+    if (key == keys::kUp || key == keys::kDown) c.SeasonCode = program.seasonBySerie[c.SerieIndex];
+    if (!store::StandingsFileExists(c, c.SeasonCode)) c.SeasonCode = store::SeasonCodeOfYear(seasonYear);
     // fidelity: files gone while the program runs: the championship shown stays.
-    if (!store::StandingsFileExists(c.SeasonCode)) {
+    if (!store::StandingsFileExists(c, c.SeasonCode)) {
       c.SeasonCode = oldCode;
       c.SerieIndex = oldIndex;
       c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
@@ -192,22 +206,21 @@ void SwitchChampionship() {
       return;
     }
   }
-  store::LoadStandings();
-  if (TopicIs(HelpTopic::Menu)) RedrawMenuAfterSwitch();
-  RedrawReportAfterSwitch();
+  store::LoadStandings(c);
+  if (context.Screen.RedrawAfterSwitch) context.Screen.RedrawAfterSwitch();
   if (!available) toolkit::Tone(toolkit::ToneKind::Low);
 }
 
-void RunMainMenu() {
+void RunMainMenu(Program& program) {
   bool drawMenu = true;
   for (;;) {
     try {
-      if (drawMenu) DrawMainMenu();
+      if (drawMenu) DrawMainMenu(program);
       drawMenu = true;
-      MenuKeyLoop();
-    } catch (const ReturnToMenu&) {
+      MenuKeyLoop(program);
+    } catch (const screen::ReturnToMenu&) {
       drawMenu = true;
-    } catch (const ResumeKeyLoop&) {
+    } catch (const screen::ResumeKeyLoop&) {
       drawMenu = false;
     }
   }

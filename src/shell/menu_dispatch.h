@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shell/program.h"
+
 namespace shell {
 
-// Starts the screen of menu entry 1 to 9 (the dispatch table).
-void StartMenuEntry(int digit);
-// After a season or division switch: the standings or the statistics, if shown, are drawn again.
-void RedrawReportAfterSwitch();
+// Starts the screen of menu entry 1 to 9 (the dispatch table) on the season in use.
+void StartMenuEntry(Program& program, int digit);
 
 }  // namespace shell

@@ -4,33 +4,33 @@
 
 #include "platform/display.h"
 #include "platform/record_file.h"
-#include "shell/control_flow.h"
-
-#include "shell/extended_key.h"
-#include "shell/field_host.h"
+#include "screen/control_flow.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
-#include "shell/screen_context.h"
 #include "shell/startup.h"
-#include "store/championship.h"
 #include "toolkit/hint_line.h"
 
 namespace shell {
 
-void RunProgram() {
-  SetHelpHook(&OpenHelp);
-  InstallFieldHost();
-  RunStartup();
-  RunMainMenu();
+void RunProgram(Program& program) {
+  screen::ScreenContext& context = program.context;
+  context.OpenHelp = [&context] { OpenHelp(context); };
+  RunStartup(program);
+  RunMainMenu(program);
 }
 
 ProgramEnd RunProgramToEnd() {
+  Program program;
+  return RunProgramToEnd(program);
+}
+
+ProgramEnd RunProgramToEnd(Program& program) {
   using Way = ProgramEnd::Way;
   try {
-    RunProgram();
+    RunProgram(program);
   } catch (const platform::EndOfInput&) {
     return {Way::KeysRanOut, 0, ""};
-  } catch (const ExitProgram& exit) {
+  } catch (const screen::ExitProgram& exit) {
     return {Way::Exit, exit.status, exit.message};
   } catch (const platform::RunTimeError& error) {
     return {Way::RunTimeError, error.code(), error.what()};
@@ -40,7 +40,7 @@ ProgramEnd RunProgramToEnd() {
   } catch (const platform::DisplayLeft&) {
     return {Way::DisplayLeft, 0, ""};
   } catch (const platform::DisplayError& error) {
-    return {Way::DisplayError, 2, std::string("tabellon: ") + error.what()};
+    return {Way::DisplayError, error.status(), std::string("tabellon: ") + error.what()};
   } catch (const std::exception& error) {
     return {Way::InternalError, 70, std::string("tabellon: internal error: ") + error.what()};
   } catch (...) {
@@ -48,11 +48,6 @@ ProgramEnd RunProgramToEnd() {
   }
 }
 
-void ResetProgramState() {
-  store::ResetChampionship();
-  ResetScreenContext();
-  toolkit::ResetHintLine();
-  InstallFieldHost();
-}
+void ResetProgramState() { toolkit::ResetHintLine(); }
 
 }  // namespace shell

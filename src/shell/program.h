@@ -1,13 +1,26 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "screen/screen_context.h"
+#include "store/season.h"
+
 namespace shell {
+
+// What the program holds while it runs: the season in use, the season each
+// division shows, and the context the screens share. The one instance lives in
+// RunProgramToEnd; every screen is handed what it needs of it.
+struct Program {
+  store::Season season;
+  std::array<std::string, 3> seasonBySerie{};  // [1] Serie A, [2] Serie B
+  screen::ScreenContext context;
+};
 
 // The main routine over the installed display: start-up, then the main menu.
 // It ends only by an exception: ExitProgram, a platform::RunTimeError, or
 // platform::EndOfInput when a key script runs out.
-[[noreturn]] void RunProgram();
+[[noreturn]] void RunProgram(Program& program);
 
 // How the program ended: its exit status and the one line to report ("" for none).
 struct ProgramEnd {
@@ -28,9 +41,10 @@ struct ProgramEnd {
 // Runs the program on the installed display and turns every way out of it into
 // how it ended: the one place that catches them (main and the tests use it).
 ProgramEnd RunProgramToEnd();
+// The same over a program the caller keeps (tests look at what it held at the end).
+ProgramEnd RunProgramToEnd(Program& program);
 
-// Back to the state at program start: championship, screen context, the field
-// editor's host (tests).
+// Back to the state at program start of what the toolkit keeps between keys (tests).
 void ResetProgramState();
 
 }  // namespace shell

@@ -4,9 +4,8 @@
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "shell/control_flow.h"
-#include "shell/extended_key.h"
-#include "store/championship.h"
+#include "screen/control_flow.h"
+#include "screen/key_reader.h"
 #include "store/season_code.h"
 #include "store/season_rules.h"
 #include "store/store_operations.h"
@@ -20,7 +19,7 @@ namespace {
 
 using platform::GraphicsDriver;
 using platform::GraphicsFont;
-using store::championship;
+using screen::ExitProgram;
 
 [[noreturn]] void RegistrationFailed(const char* item) {
   platform::Graphics& graphics = platform::TheGraphics();
@@ -93,13 +92,13 @@ void DrawTitleScreen() {
   }
 }
 
-void ChooseDivision() {
+// The division chosen: 1 for Serie A, 2 for Serie B.
+int ChooseDivision(screen::ScreenContext& context) {
   for (;;) {
-    const uint8_t key = ReadKey(Question::Title);
+    const uint8_t key = screen::ReadKey(context, screen::Question::Title);
     if (key == '1' || key == '2') {
       toolkit::PressButton(ButtonX(key - '0'), 340, std::string(1, static_cast<char>(key)));
-      championship.SerieIndex = key - '0';
-      return;
+      return key - '0';
     }
     if (key == platform::keys::kEscape) {
       platform::TheGraphics().close();
@@ -126,58 +125,50 @@ void RequireNameableSeason(const platform::Date& today) {
 // 1930/31; the first that has a standings file wins.
 // fidelity: a season whose code today's century window reads as another year (in
 // January 2027, 2028/29 reads as 1928/29) is not probed, so that the loop ends.
-bool FindLatestSeason(int s, const platform::Date& today) {
-  store::Championship& c = championship;
+bool FindLatestSeason(Program& program, int s, const platform::Date& today) {
   const int reference = store::SeasonYearOfDate(today.year, today.month);
   for (int year = today.year + 1; year >= kOldestProbedSeason; --year) {
     if (!store::SeasonYearNameable(year, reference)) continue;
-    c.SeasonBySerie[s] = store::SeasonCodeOfYear(year);
-    if (store::SeasonFound(c.SeasonBySerie[s], "DiscoverSeasons")) return true;
+    program.seasonBySerie[s] = store::SeasonCodeOfYear(year);
+    if (store::SeasonFound(store::SerieLetterOf(s), program.seasonBySerie[s], "DiscoverSeasons")) return true;
   }
   return false;
 }
 
-void DiscoverSeasons(const platform::Date& today) {
-  store::Championship& c = championship;
+void DiscoverSeasons(Program& program, const platform::Date& today) {
   RequireNameableSeason(today);
   for (int s = 1; s <= 2; ++s) {
-    c.SerieLetter = store::SerieLetterOf(s);
-    if (FindLatestSeason(s, today)) continue;
+    if (FindLatestSeason(program, s, today)) continue;
     // No season back to 1930/31: the first, empty championship of the current season.
     // fidelity: it has as many clubs as the real league of that season.
     const int firstYear = store::SeasonYearOfDate(today.year, today.month);
-    c.TeamCount = store::ClubCountOfSeason(s, firstYear);
-    c.MatchesPerDay = c.TeamCount / 2;
-    c.SeasonBySerie[s] = store::SeasonCodeOfYear(firstYear);
-    c.SeasonCode = c.SeasonBySerie[s];
-    for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Name = "SQUADRA " + conversions::IntToStr(k);
-    store::CreateChampionshipFiles();
+    program.seasonBySerie[s] = store::SeasonCodeOfYear(firstYear);
+    store::Season first = store::SeasonOf(s, program.seasonBySerie[s], store::ClubCountOfSeason(s, firstYear));
+    for (int k = 1; k <= first.TeamCount; ++k) first.Teams[k].Name = "SQUADRA " + conversions::IntToStr(k);
+    store::CreateChampionshipFiles(first);
   }
 }
 
 }  // namespace
 
-void RunStartup() {
+void RunStartup(Program& program) {
   RegisterDriversAndFonts();
   DrawTitleScreen();
-  ChooseDivision();
+  const int serieIndex = ChooseDivision(program.context);
 
   platform::TheGraphics().close();
   toolkit::HideCursor();
 
   const platform::Date today = platform::TheClock().today();
-  DiscoverSeasons(today);
+  DiscoverSeasons(program, today);
 
-  store::Championship& c = championship;
-  c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
-  c.SeasonCode = c.SeasonBySerie[c.SerieIndex];
-  store::LoadStandings();
+  store::Season chosen = store::SeasonOf(serieIndex, program.seasonBySerie[serieIndex], 0);
+  store::LoadStandings(chosen);
   // Both files of each season found must be there: the standings file alone is half a championship.
   for (int s = 1; s <= 2; ++s) {
-    c.SerieLetter = store::SerieLetterOf(s);
-    store::RequireFixturesFile(c.SeasonBySerie[s], "DiscoverSeasons");
+    store::RequireFixturesFile(store::SerieLetterOf(s), program.seasonBySerie[s], "DiscoverSeasons");
   }
-  c.SerieLetter = store::SerieLetterOf(c.SerieIndex);
+  program.season = chosen;
 }
 
 }  // namespace shell

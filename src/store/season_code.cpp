@@ -1,7 +1,7 @@
 #include "store/season_code.h"
 
 #include "platform/platform.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "conversions/conversions.h"
 
 namespace store {

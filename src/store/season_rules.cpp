@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/season_code.h"
 
 namespace store {
@@ -103,8 +103,8 @@ std::string SeasonNotHeld(int serieIndex, int firstYear) {
          " (a season of more does not fit its screens)";
 }
 
-SeasonRules RulesOfChampionshipInUse() {
-  return RulesOfSeason(championship.SerieIndex, FirstYearOfSeasonCode(championship.SeasonCode));
+SeasonRules RulesOf(const Season& season) {
+  return RulesOfSeason(season.SerieIndex, FirstYearOfSeasonCode(season.SeasonCode));
 }
 
 }  // namespace store

@@ -36,8 +36,9 @@ int PointsForAWin(int serieIndex, int firstYear);
 // season's title ("had 21 clubs: an odd count, ..."); empty when they can.
 std::string SeasonNotHeld(int serieIndex, int firstYear);
 
-// The rules of the championship in use: its SerieIndex, and its SeasonCode read
-// with the clock's century window.
-SeasonRules RulesOfChampionshipInUse();
+struct Season;
+// The rules of a season: its SerieIndex, and its SeasonCode read with the clock's
+// century window.
+SeasonRules RulesOf(const Season& season);
 
 }  // namespace store

@@ -1,19 +1,15 @@
 #include "store/store_operations.h"
 
-#include <memory>
-
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/change.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "conversions/conversions.h"
 #include "conversions/stable_order.h"
 
 namespace store {
 
 namespace {
-
-Championship& c = championship;
-
-std::unique_ptr<platform::RecordFile> fixturesFile;
 
 [[noreturn]] void Damaged(const platform::RecordFile& file, const std::string& place, const std::string& reason) {
   throw platform::RunTimeError(platform::kDiskReadError, place, file.name() + ": damaged file: " + reason);
@@ -27,17 +23,17 @@ StandingRecord ReadStanding(platform::RecordFile& file, const std::string& place
 
 }  // namespace
 
-bool StandingsFileExists(const std::string& argument) {
+bool StandingsFileExists(const Season& c, const std::string& argument) {
   std::string name;
-  if (argument.size() == 1 || argument.size() == 2) name = "CLAS" + c.SeasonCode + "." + argument;
-  else if (argument.size() == 4) name = "CLAS" + argument + "." + c.SerieLetter;
+  if (argument.size() == 1 || argument.size() == 2) name = StandingsFileName(c.SeasonCode, argument);
+  else if (argument.size() == 4) name = StandingsFileName(argument, c.SerieLetter);
   else return false;
   return platform::RecordFileExists(name);
 }
 
-bool SeasonFound(const std::string& seasonCode, const std::string& place) {
-  const std::string standings = "CLAS" + seasonCode + "." + c.SerieLetter;
-  const std::string fixtures = "GARE" + seasonCode + "." + c.SerieLetter;
+bool SeasonFound(const std::string& serieLetter, const std::string& seasonCode, const std::string& place) {
+  const std::string standings = StandingsFileName(seasonCode, serieLetter);
+  const std::string fixtures = FixturesFileName(seasonCode, serieLetter);
   if (platform::RecordFileExists(standings)) return true;
   const platform::NameHolds atStandings = platform::WhatIsAt(standings);
   const bool fixturesThere = platform::WhatIsAt(fixtures) != platform::NameHolds::Nothing;
@@ -61,9 +57,9 @@ bool SeasonFound(const std::string& seasonCode, const std::string& place) {
                                                 (fixturesThere ? fixtures : standings) + " to start the season anew)");
 }
 
-void RequireFixturesFile(const std::string& seasonCode, const std::string& place) {
-  const std::string standings = "CLAS" + seasonCode + "." + c.SerieLetter;
-  const std::string fixtures = "GARE" + seasonCode + "." + c.SerieLetter;
+void RequireFixturesFile(const std::string& serieLetter, const std::string& seasonCode, const std::string& place) {
+  const std::string standings = StandingsFileName(seasonCode, serieLetter);
+  const std::string fixtures = FixturesFileName(seasonCode, serieLetter);
   if (platform::RecordFileExists(fixtures)) return;
   // fidelity: a season whose fixtures file is gone beside its standings file ends the
   // start-up by the file's name, before any screen could work on half a championship.
@@ -75,9 +71,9 @@ void RequireFixturesFile(const std::string& seasonCode, const std::string& place
                                    standings + " to start the season anew)");
 }
 
-void LoadStandings() {
+void LoadStandings(Season& c) {
   const std::string place = "LoadStandings";
-  platform::RecordFile file(StandingsFileName(), kStandingRecordSize, place);
+  platform::RecordFile file(StandingsFileName(c), kStandingRecordSize, place);
   file.open();
   const std::size_t bytes = file.byteCount();
   const std::size_t records = file.recordCount();
@@ -102,7 +98,7 @@ void LoadStandings() {
   // standings file damaged, reported by its own name; the screens that read MaxPlayed
   // matchdays used to blame the fixtures file when they ran off its end. (A negative
   // count reads no matchday and stays as it was.)
-  const int matchdays = 2 * (static_cast<int>(records) - 1);
+  const int matchdays = MatchdaysOf(static_cast<int>(records));
   for (std::size_t k = 1; k <= records; ++k) {
     teams[k] = ReadStanding(file, place);
     if (teams[k].Played > matchdays) {
@@ -113,7 +109,7 @@ void LoadStandings() {
   }
   file.close();
 
-  c.SeasonLabel = conversions::LeftStr(c.SeasonCode, 2) + "/" + conversions::RightStr(c.SeasonCode, 2);
+  c.SeasonLabel = SeasonLabelOf(c.SeasonCode);
   c.TeamCount = static_cast<int>(records);
   c.MatchesPerDay = c.TeamCount / 2;
   c.MaxPlayed = maxPlayed;
@@ -123,51 +119,22 @@ void LoadStandings() {
   }
 }
 
-void SaveStandings() {
-  // By points, most first; clubs of equal points keep their order.
-  const std::vector<StandingRecord> sorted = conversions::InKeyOrder(
-      std::vector<StandingRecord>(c.Teams.begin() + 1, c.Teams.begin() + 1 + c.TeamCount),
-      [](const StandingRecord& team) { return -team.Points; });
-  platform::RecordFile file(StandingsFileName(), kStandingRecordSize, "SaveStandings");
-  file.create();
-  for (const StandingRecord& team : sorted) file.write(EncodeStanding(team).data());
-  // fidelity: the results a screen has written to the still open fixtures file reach
-  // the disk with the table they give, as one change: both files are written out in
-  // full before either replaces its old one, so that a crash or a full disk never
-  // leaves new results beside the old standings for the whole of the saving.
-  std::unique_ptr<platform::RecordFile> fixtures = std::move(fixturesFile);
-  platform::CloseTogether({fixtures.get(), &file});
-}
+void SaveStandings(const Season& c) { Change("SaveStandings").WithStandings(c).Commit(); }
 
-bool IsDayEntered(int day) {
-  const std::string place = "IsDayEntered";
-  platform::RecordFile file(FixturesFileName(), kFixtureRecordSize, place);
-  file.open();
-  const int record = FixtureRecordNumber(day, 1, c.MatchesPerDay);
-  // fidelity: a fixtures file too short for the matchday is named as a damaged file.
-  if (record >= 0 && static_cast<std::size_t>(record) >= file.recordCount()) {
-    Damaged(file, place, "the fixtures file holds " + std::to_string(file.recordCount()) +
-                             " matches, too few for matchday " + std::to_string(day));
-  }
-  file.seek(record);
-  FixtureBytes bytes;
-  file.read(bytes.data());
-  file.close();
-  return !DecodeFixture(bytes, file.name(), place).MatchText.starts_with("DATI ");
-}
+bool IsDayEntered(const Season& c, int day) { return Fixtures(c, "IsDayEntered").DayEntered(day); }
 
-void CreateChampionshipFiles(bool keepBackups) {
+void CreateChampionshipFiles(Season& c, bool keepBackups) {
   const std::string place = "CreateChampionshipFiles";
   for (int k = 1; k <= c.TeamCount; ++k) {
     StandingRecord& team = c.Teams[k];
     team = StandingRecord{team.Name};
   }
-  platform::RecordFile standings(StandingsFileName(), kStandingRecordSize, place);
-  platform::RecordFile fixtures(FixturesFileName(), kFixtureRecordSize, place);
+  platform::RecordFile standings(StandingsFileName(c), kStandingRecordSize, place);
+  platform::RecordFile fixtures(FixturesFileName(c), kFixtureRecordSize, place);
   standings.create();
   fixtures.create();
   const FixtureBytes placeholder = EncodeFixture(FixtureRecord{kNoDataMatchText, kNotPlayed});
-  for (int d = 1; d <= 2 * c.TeamCount - 2; ++d) {
+  for (int d = 1; d <= c.Matchdays(); ++d) {
     for (int m = 1; m <= c.MatchesPerDay; ++m) fixtures.write(placeholder.data());
   }
   for (int k = 1; k <= c.TeamCount; ++k) standings.write(EncodeStanding(c.Teams[k]).data());
@@ -175,36 +142,6 @@ void CreateChampionshipFiles(bool keepBackups) {
   // calendar beside the old standings (and, with the backups, the older copies as well).
   if (keepBackups) platform::CloseTogetherKeepingBackups({&fixtures, &standings});
   else platform::CloseTogether({&fixtures, &standings});
-}
-
-void OpenFixturesFile(const std::string& place) {
-  // Opening again first closes the file as it stands, with what was written to it.
-  CloseFixturesFile();
-  fixturesFile = std::make_unique<platform::RecordFile>(FixturesFileName(), kFixtureRecordSize, place);
-  fixturesFile->open();
-}
-
-void CloseFixturesFile() {
-  if (!fixturesFile) return;
-  // Dropped even when writing back fails, so that the handle is never left half open.
-  std::unique_ptr<platform::RecordFile> file = std::move(fixturesFile);
-  file->close();
-}
-
-bool FixturesFileOpen() { return fixturesFile && fixturesFile->isOpen(); }
-
-FixtureRecord ReadFixture(int recordNumber) {
-  if (!fixturesFile) throw platform::RunTimeError(platform::kFileNotOpen, "ReadFixture", FixturesFileName() + ": file not open");
-  fixturesFile->seek(recordNumber);
-  FixtureBytes bytes;
-  fixturesFile->read(bytes.data());
-  return DecodeFixture(bytes, fixturesFile->name(), "ReadFixture");
-}
-
-void WriteFixture(int recordNumber, const FixtureRecord& record) {
-  if (!fixturesFile) throw platform::RunTimeError(platform::kFileNotOpen, "WriteFixture", FixturesFileName() + ": file not open");
-  fixturesFile->seek(recordNumber);
-  fixturesFile->write(EncodeFixture(record).data());
 }
 
 }  // namespace store

@@ -13,13 +13,10 @@ namespace toolkit {
 
 namespace {
 
-FieldHost* host = nullptr;
-
-FieldHost& Host() { return *host; }
-
 // The working state of one call.
 struct Field {
-  Field(int column, int row, FieldMode mode) : column(column), row(row), mode(mode) {}
+  Field(FieldHost& host, int column, int row, FieldMode mode) : host(host), column(column), row(row), mode(mode) {}
+  FieldHost& host;
   int column;
   int row;
   FieldMode mode;
@@ -47,8 +44,8 @@ void StartAttempt(Field& f) {
   f.count = 0;
   f.separator = false;
   if (f.mode == FieldMode::Match) {
-    Host().HomeClub().clear();
-    Host().AwayClub().clear();
+    f.host.HomeClub().clear();
+    f.host.AwayClub().clear();
   }
   if (f.mode == FieldMode::Season) {
     f.firstPart.clear();
@@ -75,7 +72,7 @@ void PassSeparator(Field& f, std::string& firstPart) {
 void OnLetter(Field& f, char key) {
   switch (f.mode) {
     case FieldMode::Match:
-      if (Host().BeginsSomeClub(f.buffer + key)) Accept(f, key);
+      if (f.host.BeginsSomeClub(f.buffer + key)) Accept(f, key);
       else ExplainRefusal("nessuna squadra comincia con " + f.buffer + key);
       break;
     case FieldMode::Score:
@@ -106,7 +103,7 @@ void OnDigit(Field& f, char key) {
 void OnSeparator(Field& f) {
   switch (f.mode) {
     case FieldMode::Match:
-      if (!f.separator && Host().IsClub(f.buffer)) PassSeparator(f, Host().HomeClub());
+      if (!f.separator && f.host.IsClub(f.buffer)) PassSeparator(f, f.host.HomeClub());
       break;
     case FieldMode::Score:
       if (f.count == 1 && !f.separator) {
@@ -138,7 +135,7 @@ std::string FittingList(std::vector<std::string> fitting) {
 // further than a character the field would refuse from the keyboard.
 void OnTab(Field& f) {
   if (f.mode != FieldMode::Match) return;
-  const ClubCompletion completion = CompleteClub(f.buffer, Host().Clubs(), Host().PlacedClubs());
+  const ClubCompletion completion = CompleteClub(f.buffer, f.host.Clubs(), f.host.PlacedClubs());
   for (std::size_t i = f.buffer.size(); i < completion.text.size() && IsLetterClass(completion.text[i]);)
     Accept(f, completion.text[i++]);
   if (completion.fitting.size() > 1) ExplainRefusal(FittingList(completion.fitting));
@@ -151,7 +148,7 @@ void OnBackspace(Field& f) {
   --f.count;
   BlankRun(f.column + f.count, f.row, 1);
   if (f.mode == FieldMode::Match || f.mode == FieldMode::Season) {
-    std::string& firstPart = f.mode == FieldMode::Match ? Host().HomeClub() : f.firstPart;
+    std::string& firstPart = f.mode == FieldMode::Match ? f.host.HomeClub() : f.firstPart;
     // The separator itself was removed: typing goes on at the end of the first part.
     if (f.count <= static_cast<int>(firstPart.size())) {
       f.buffer = firstPart;
@@ -163,7 +160,7 @@ void OnBackspace(Field& f) {
 }
 
 bool Acceptable(Field& f) {
-  FieldHost& h = Host();
+  FieldHost& h = f.host;
   switch (f.mode) {
     case FieldMode::Match:
       if (!h.HomeClub().empty() && h.IsClub(f.buffer)) h.AwayClub() = f.buffer;
@@ -185,7 +182,7 @@ bool Acceptable(Field& f) {
 }
 
 std::string MatchRefusal(const Field& f) {
-  FieldHost& h = Host();
+  FieldHost& h = f.host;
   if (h.HomeClub().empty() && f.buffer.empty()) return "scrivi la partita come CASA-OSPITE";
   if (h.HomeClub().empty()) {
     if (h.IsClub(f.buffer)) return "manca la squadra ospite: scrivi - e il suo nome";
@@ -224,26 +221,24 @@ std::string RefusalReason(const Field& f) {
 }
 
 std::string EnteredText(const Field& f) {
-  if (f.mode == FieldMode::Match) return Host().HomeClub() + "-" + Host().AwayClub();
+  if (f.mode == FieldMode::Match) return f.host.HomeClub() + "-" + f.host.AwayClub();
   if (f.mode == FieldMode::Season) return f.firstPart + "-" + f.secondPart;
   return f.buffer;
 }
 
 // The next key for the field, in capitals.
-char ReadFieldKey(FieldMode mode) { return conversions::UpperKey(Host().ReadKey(mode)); }
+char ReadFieldKey(Field& f) { return conversions::UpperKey(f.host.ReadKey(f.mode)); }
 
 }  // namespace
 
-void InstallFieldHost(FieldHost& installed) { host = &installed; }
-
-std::string FieldEditor(int column, int row, FieldMode mode) {
-  Field f(column, row, mode);
+std::string FieldEditor(FieldHost& host, int column, int row, FieldMode mode) {
+  Field f(host, column, row, mode);
   for (;;) {
     StartAttempt(f);
     for (;;) {
       WriteAt(f.column + f.count, f.row, std::string(1, kFullBlock));
-      const char key = ReadFieldKey(f.mode);
-      if (key == platform::keys::kEscape) Host().Abandon();
+      const char key = ReadFieldKey(f);
+      if (key == platform::keys::kEscape) f.host.Abandon();
       if (key == platform::keys::kEnter) break;
       if (key == platform::keys::kBackspace) OnBackspace(f);
       else if (IsLetterClass(key)) OnLetter(f, key);

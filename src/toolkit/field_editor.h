@@ -23,7 +23,7 @@ enum class FieldMode {
 
 // What a field needs from the program around it: its keys, what ESC does, and
 // the championship's clubs that matches and new names are checked against and
-// kept in. The shell installs the one host at start-up.
+// kept in. The screen that opens a field gives its host.
 class FieldHost {
  public:
   // The next key for a field of that mode; extended keys (F1: help) are dealt
@@ -52,10 +52,8 @@ class FieldHost {
   ~FieldHost() = default;
 };
 
-void InstallFieldHost(FieldHost& host);
-
 // The field starts at (column, row). Returns only with an accepted entry; ESC
 // goes to the host's Abandon(), so it never comes back to the caller.
-std::string FieldEditor(int column, int row, FieldMode mode);
+std::string FieldEditor(FieldHost& host, int column, int row, FieldMode mode);
 
 }  // namespace toolkit

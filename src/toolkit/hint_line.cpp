@@ -4,22 +4,14 @@
 
 namespace toolkit {
 
-namespace {
-// A refusal explained whose key has not been read yet.
-bool explaining = false;
-}  // namespace
-
 void HintBeforeKey(std::string_view keys) {
-  if (explaining) {
-    explaining = false;
-    return;
-  }
+  if (platform::Screen().hint.release()) return;
   platform::Screen().hint.set(keys);
 }
 
 void ExplainRefusal(std::string_view reason) {
-  platform::Screen().hint.set(reason);
-  explaining = true;
+  platform::Screen().hint.setRefusal(reason);
+  platform::Screen().hint.hold();
 }
 
 void ShowHint(std::string_view text) { platform::Screen().hint.set(text); }
@@ -27,7 +19,7 @@ void ShowHint(std::string_view text) { platform::Screen().hint.set(text); }
 const std::string& ShownHint() { return platform::Screen().hint.text(); }
 
 void ResetHintLine() {
-  explaining = false;
+  platform::Screen().hint.release();
   platform::Screen().hint.set("");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/screen_model.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -157,6 +158,13 @@ bool PtyTerminal::waitForText(const std::string& text, int timeoutMs) {
   return waitUntil([&] { return screen().find(text) != std::string::npos; }, timeoutMs);
 }
 
+bool PtyTerminal::waitUntilWaitingForKeys(int timeoutMs) {
+  const bool waiting = waitUntil([&] { return unreadInput() == 0 && sleepsInPoll(); }, timeoutMs);
+  // It wrote all it had to before it went to sleep.
+  pump(0);
+  return waiting;
+}
+
 bool PtyTerminal::waitForExit(int timeoutMs) {
   const bool ended = waitUntil(
       [&] {
@@ -233,6 +241,16 @@ long PtyTerminal::readCalls() const {
     if (name == "syscr:") return value;
   }
   return -1;
+}
+
+bool PtyTerminal::sleepsInPoll() const {
+  // "7 0x7ffd... 0x2 0xffffffff ...": the system call and its arguments, of the main thread,
+  // while it sleeps in one; poll with the timeout -1 (an int), or ppoll with no timeout.
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+  long number = -1;
+  std::string fds, count, timeout;
+  if (!(in >> number >> fds >> count >> timeout)) return false;
+  return (number == SYS_poll && (timeout == "0xffffffff" || timeout == "0xffffffffffffffff")) || (number == SYS_ppoll && timeout == "0x0");
 }
 
 termios PtyTerminal::modesNow() const {

@@ -31,6 +31,10 @@ class PtyTerminal {
   // Feeds the program's output to the emulator until done() or the deadline; false when the deadline passed.
   bool waitUntil(const std::function<bool()>& done, int timeoutMs = kPatienceMs);
   bool waitForText(const std::string& text, int timeoutMs = kPatienceMs);
+  // Waits until the program has read every byte typed and sleeps until the next key
+  // (in a poll of its input without a timeout), then takes in all it sent before: what
+  // the keys typed so far make it send has then arrived. False when the deadline passed.
+  bool waitUntilWaitingForKeys(int timeoutMs = kPatienceMs);
   // Waits for the program to end; false when it did not.
   bool waitForExit(int timeoutMs = kPatienceMs);
   void resize(int rows, int cols);
@@ -53,6 +57,8 @@ class PtyTerminal {
   int unreadInput() const;
   // How many read calls of the program have returned (to tell that it took what was typed).
   long readCalls() const;
+  // True when the program sleeps in a poll without a timeout (it waits for a key or a resize).
+  bool sleepsInPoll() const;
 
   pid_t pid() const { return pid_; }
   bool exited() const { return exited_; }

@@ -205,7 +205,7 @@ TEST(TerminalEndToEnd, WaitingForAKeyAtTheMenuUsesNoCpu) {
   ScratchDir folder;
   PtyTerminal term(folder.path(), {}, ProgramEnvironment());
   OpenMenu(term);
-  term.waitUntil([] { return false; }, 300);  // whatever the menu still draws
+  ASSERT_TRUE(term.waitUntilWaitingForKeys());  // the menu drawn whole
   const long before = CpuTicks(term.pid());
   // A measurement of idleness, not of speed: a program that polls or spins uses
   // tens of ticks (of 10 ms) in two seconds.
@@ -265,10 +265,8 @@ TEST(TerminalEndToEnd, SmallTerminalShowsANoticeIgnoresKeysAndEnlargingRedrawsTh
            std::string::npos;
   })) << term.screen();
   // A key typed while the notice is shown is dropped ("1" would open the standings).
-  // The program is waiting for a key: the next read that returns is the one that takes it.
-  const long reads = term.readCalls();
   term.type("1");
-  ASSERT_TRUE(term.waitUntil([&] { return term.readCalls() > reads && term.unreadInput() == 0; }));
+  ASSERT_TRUE(term.waitUntilWaitingForKeys());
 
   term.resize(25, 80);
   EXPECT_TRUE(term.waitUntil([&] { return term.screen() == expected; }))
@@ -344,11 +342,10 @@ TEST(TerminalEndToEnd, WithoutASoundDeviceTheLowToneRingsTheBellAndTheHighToneIs
   OpenMenu(term);
   EXPECT_EQ(term.bells(), 0);
   // Right: there is no next season, the low tone says so.
-  const long reads = term.readCalls();
   term.type("\033[C");
   ASSERT_TRUE(term.waitUntil([&] { return term.bells() > 0; })) << "no bell for the low tone";
-  ASSERT_TRUE(term.waitUntil([&] { return term.readCalls() > reads && term.unreadInput() == 0; }));
-  term.waitUntil([] { return false; }, 300);
+  // Once it waits for the next key, every bell of this one has arrived.
+  ASSERT_TRUE(term.waitUntilWaitingForKeys());
   EXPECT_EQ(term.bells(), 1);
   term.type("\033");
   ASSERT_TRUE(term.waitForExit());
@@ -398,20 +395,18 @@ TEST(TerminalEndToEnd, ChangingAFewCellsSendsOnlyThoseCells) {
 
   PtyTerminal term(folders.terminal.path(), {}, ProgramEnvironment());
   OpenMenu(term);
-  term.waitUntil([] { return false; }, 300);
+  ASSERT_TRUE(term.waitUntilWaitingForKeys());
   const std::size_t mark = term.received().size();
   term.type("\033[D");
   ASSERT_TRUE(term.waitUntil([&] { return term.screen() == expected; }))
       << "terminal:\n" << term.screen() << "headless:\n" << expected;
-  term.waitUntil([] { return false; }, 300);
+  ASSERT_TRUE(term.waitUntilWaitingForKeys());
   EXPECT_LT(term.received().size() - mark, 32u) << "bytes sent for a change of two cells";
 
   // The menu drawn again over itself changes nothing, and nothing is sent.
   const std::size_t again = term.received().size();
-  const long reads = term.readCalls();
   term.type("0");
-  ASSERT_TRUE(term.waitUntil([&] { return term.readCalls() > reads && term.unreadInput() == 0; }));
-  term.waitUntil([] { return false; }, 300);
+  ASSERT_TRUE(term.waitUntilWaitingForKeys());
   EXPECT_EQ(term.received().size(), again);
   term.type("\033");
   ASSERT_TRUE(term.waitForExit());

@@ -33,14 +33,54 @@ class CalendarEntry : public ::testing::Test {
   ScratchDir dir;
 };
 
-TEST_F(CalendarEntry, ANewChampionshipIsOfferedItsFirstMatchday) {
-  MakeSerieA(dir.path(), 0);
-  EXPECT_SCREEN("matchday_calendar_question_first", Run("").screen);
+// The screens that need no more than a few keys to reach, each from its layout.
+struct ScreenCase {
+  const char* name;
+  int calendarDays;  // matchdays with their calendar typed in before
+  const char* expected;
+  std::string keys;  // after the main menu's "5"
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class CalendarEntryScreen : public CalendarEntry, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(CalendarEntryScreen, MatchesItsLayout) {
+  MakeSerieA(dir.path(), GetParam().calendarDays);
+  EXPECT_SCREEN(GetParam().expected, Run(GetParam().keys).screen);
 }
 
-TEST_F(CalendarEntry, AfterTwoMatchdaysTheThirdIsOffered) {
-  MakeSerieA(dir.path(), 2);
-  EXPECT_SCREEN("matchday_calendar_question_next", Run("").screen);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CalendarEntryScreen,
+    ::testing::Values(
+        ScreenCase{"ANewChampionshipIsOfferedItsFirstMatchday", 0, "matchday_calendar_question_first", ""},
+        ScreenCase{"AfterTwoMatchdaysTheThirdIsOffered", 2, "matchday_calendar_question_next", ""},
+        ScreenCase{"AfterTheLastMatchTheConfirmationIsAsked", 0, "matchday_calendar_confirm",
+                   "\"S\"" + TypedMatches(Day(1))},
+        ScreenCase{"TheConfirmationTakesOnlySNOrEsc", 0, "matchday_calendar_confirm",
+                   "\"S\"" + TypedMatches(Day(1)) + " UP F1 EXT:83 EXT:49 \"X\" ENTER"},
+        ScreenCase{"NAsksWhichMatchAndF1DoesNothingThere", 0, "matchday_calendar_which_match",
+                   "\"S\"" + TypedMatches(Day(1)) + " \"N\" F1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Esc wherever the matchday typed is still to be confirmed: back to the menu, nothing stored.
+TEST_F(CalendarEntry, EscBeforeTheConfirmationStoresNothing) {
+  const struct {
+    const char* where;
+    const char* keys;
+  } cases[] = {
+      {"at the confirmation", " ESC"},
+      {"at the which-match question", " \"N\" \"2\" ESC"},
+  };
+  MakeSerieA(dir.path(), 0);
+  const std::string before = FixturesBytes();
+  const std::string menu = RunHeadless("\"1\"", dir.path()).screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    MatchdayRun run = Run("\"S\"" + TypedMatches(Day(1)) + c.keys);
+    EXPECT_EQ(run.screen, menu);
+    EXPECT_EQ(FixturesBytes(), before);
+  }
 }
 
 TEST_F(CalendarEntry, TheEntryLayoutListsTheMatchesTypedAndBoxesTheOneInHand) {
@@ -49,11 +89,6 @@ TEST_F(CalendarEntry, TheEntryLayoutListsTheMatchesTypedAndBoxesTheOneInHand) {
   EXPECT_SCREEN("matchday_calendar_entry", run.screen);
   // The high tone as the entry layout comes, then one for each match accepted.
   EXPECT_EQ(run.Tones(), "HHHH");
-}
-
-TEST_F(CalendarEntry, AfterTheLastMatchTheConfirmationIsAsked) {
-  MakeSerieA(dir.path(), 0);
-  EXPECT_SCREEN("matchday_calendar_confirm", Run("\"S\"" + TypedMatches(Day(1))).screen);
 }
 
 TEST_F(CalendarEntry, AClubAlreadyPlacedInTheMatchdayIsRefused) {
@@ -118,20 +153,6 @@ TEST_F(CalendarEntry, TheNextMatchdayQuestionTakesOnlySOrN) {
   EXPECT_EQ(run.Tones(), std::string(10, 'H'));
 }
 
-TEST_F(CalendarEntry, TheConfirmationTakesOnlySNOrEsc) {
-  MakeSerieA(dir.path(), 0);
-  MatchdayRun run = Run("\"S\"" + TypedMatches(Day(1)) + " UP F1 EXT:83 EXT:49 \"X\" ENTER");
-  EXPECT_SCREEN("matchday_calendar_confirm", run.screen);
-}
-
-TEST_F(CalendarEntry, EscAtTheConfirmationStoresNothing) {
-  MakeSerieA(dir.path(), 0);
-  const std::string before = FixturesBytes();
-  MatchdayRun run = Run("\"S\"" + TypedMatches(Day(1)) + " ESC");
-  EXPECT_EQ(run.screen, RunHeadless("\"1\"", dir.path()).screen);
-  EXPECT_EQ(FixturesBytes(), before);
-}
-
 TEST_F(CalendarEntry, EscInAMatchFieldStoresNothingAndTheScreenWorksAgainAfterwards) {
   MakeSerieA(dir.path(), 0);
   const std::string before = FixturesBytes();
@@ -140,12 +161,6 @@ TEST_F(CalendarEntry, EscInAMatchFieldStoresNothingAndTheScreenWorksAgainAfterwa
   EXPECT_NE(FixturesBytes(), before);
   EXPECT_EQ(Stored(1)[8].MatchText, Padded(Day(1)[8].Text()));
   EXPECT_EQ(run.end, RunResult::End::KeysRanOut);
-}
-
-TEST_F(CalendarEntry, NAsksWhichMatchAndF1DoesNothingThere) {
-  MakeSerieA(dir.path(), 0);
-  MatchdayRun run = Run("\"S\"" + TypedMatches(Day(1)) + " \"N\" F1");
-  EXPECT_SCREEN("matchday_calendar_which_match", run.screen);
 }
 
 TEST_F(CalendarEntry, OnlyTheChosenMatchIsTypedAgainThenTheConfirmationComesBack) {
@@ -163,14 +178,6 @@ TEST_F(CalendarEntry, OnlyTheChosenMatchIsTypedAgainThenTheConfirmationComesBack
   std::vector<std::string> back;
   for (const store::FixtureRecord& r : Stored(18)) back.push_back(r.MatchText);
   EXPECT_NE(std::find(back.begin(), back.end(), Padded(day[2].away + "-" + day[2].home)), back.end());
-}
-
-TEST_F(CalendarEntry, EscAtTheWhichMatchQuestionStoresNothing) {
-  MakeSerieA(dir.path(), 0);
-  const std::string before = FixturesBytes();
-  MatchdayRun run = Run("\"S\"" + TypedMatches(Day(1)) + " \"N\" \"2\" ESC");
-  EXPECT_EQ(run.screen, RunHeadless("\"1\"", dir.path()).screen);
-  EXPECT_EQ(FixturesBytes(), before);
 }
 
 TEST_F(CalendarEntry, ACompleteFirstLegIsReportedWithTheLowToneForASecond) {

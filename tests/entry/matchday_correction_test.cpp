@@ -10,7 +10,7 @@
 
 #include "entry/matchday_fixture.h"
 #include "entry/matchday_run.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
@@ -46,7 +46,7 @@ TEST_F(ResultsCorrection, BeforeAnyResultEveryMatchdayIsRefused) {
     SCOPED_TRACE(day);
     MatchdayRun run = Run(std::string("\"") + day + "\" ENTER");
     ASSERT_EQ(run.Tones(), "L");
-    EXPECT_EQ(run.NextKeyReadAfter(run.FirstLowTone().startMs) - run.FirstLowTone().startMs, 1400);
+    EXPECT_EQ(run.PauseAtFirstLowTone(), 1400);
     if (std::string(day) == "34") {
       EXPECT_SCREEN("matchday_correction_refused", run.ScreenAtFirstLowTone());
     }

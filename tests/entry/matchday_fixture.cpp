@@ -1,8 +1,11 @@
 #include "entry/matchday_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "entry/standings_update.h"
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 
@@ -11,14 +14,6 @@ namespace testing_support {
 namespace {
 
 const std::vector<std::string> kScores = {"2-1", "0-0", "1-3", "4-4", "1-0", "N-D", "0-2"};
-
-void SelectChampionship(const std::string& dir, const std::string& seasonCode, char serie) {
-  store::ResetChampionship();
-  platform::SetDataDirectory(dir);
-  store::championship.SeasonCode = seasonCode;
-  store::championship.SerieLetter = std::string(1, serie);
-  store::LoadStandings();
-}
 
 }  // namespace
 
@@ -53,9 +48,52 @@ std::string StoredScore(int day, int match) { return kScores[(day + match) % kSc
 
 std::string Padded(const std::string& text) { return text + std::string(23 - text.size(), ' '); }
 
+std::string ResultsKeys(const std::map<int, std::vector<SeasonMatch>>& days,
+                        const std::map<int, std::vector<store::FixtureRecord>>& stored) {
+  std::string keys;
+  for (const auto& [day, matches] : days) {
+    std::map<std::string, std::string> scoreOf;
+    for (const SeasonMatch& m : matches) scoreOf[Padded(m.Text())] = m.score;
+    keys += " \"3\"" + Typed(std::to_string(day)) + " ENTER";
+    for (const store::FixtureRecord& r : stored.at(day)) {
+      if (!scoreOf.count(r.MatchText)) ADD_FAILURE() << "matchday " << day << " holds " << r.MatchText;
+      keys += Typed(scoreOf[r.MatchText]) + " ENTER";
+    }
+    keys += " \"S\"";
+  }
+  return keys;
+}
+
+void ExpectStandingsFileHolds(const std::vector<store::StandingRecord>& stored,
+                              const std::map<std::string, SeasonTableLine>& table) {
+  ASSERT_EQ(stored.size(), table.size());
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    const store::StandingRecord& got = stored[k];
+    SCOPED_TRACE(got.Name);
+    ASSERT_TRUE(table.count(got.Name));
+    const SeasonTableLine& want = table.at(got.Name);
+    EXPECT_EQ(got.Points, want.points);
+    EXPECT_EQ(got.Played, want.played);
+    EXPECT_EQ(got.HomeWon, want.homeWon);
+    EXPECT_EQ(got.HomeDrawn, want.homeDrawn);
+    EXPECT_EQ(got.HomeLost, want.homeLost);
+    EXPECT_EQ(got.AwayWon, want.awayWon);
+    EXPECT_EQ(got.AwayDrawn, want.awayDrawn);
+    EXPECT_EQ(got.AwayLost, want.awayLost);
+    EXPECT_EQ(got.Won, want.homeWon + want.awayWon);
+    EXPECT_EQ(got.Drawn, want.homeDrawn + want.awayDrawn);
+    EXPECT_EQ(got.Lost, want.homeLost + want.awayLost);
+    EXPECT_EQ(got.GoalsFor, want.goalsFor);
+    EXPECT_EQ(got.GoalsAgainst, want.goalsAgainst);
+    EXPECT_EQ(got.Penalty, 0);
+    if (k > 0) {
+      EXPECT_GE(stored[k - 1].Points, got.Points);
+    }
+  }
+}
+
 void MakeSerieA(const std::string& dir, int calendarDays, int resultDays) {
-  MakeChampionship(dir, "9899", 'A', SerieANames(), [&](store::Championship& c) {
-    store::OpenFixturesFile("test");
+  MakeChampionship(dir, "9899", 'A', SerieANames(), [&](store::Season& c, store::Fixtures& fixtures) {
     for (int d = 1; d <= calendarDays; ++d) {
       const std::vector<Pairing> day = FirstLegDay(SerieANames(), d);
       for (int m = 1; m <= 9; ++m) {
@@ -63,31 +101,28 @@ void MakeSerieA(const std::string& dir, int calendarDays, int resultDays) {
         const std::string firstLeg = d <= resultDays ? StoredScore(d, m) : "PNG";
         const int back = d + 17;
         const std::string returnLeg = back <= resultDays ? StoredScore(back, m) : "PNG";
-        store::WriteFixture(store::FixtureRecordNumber(d, m, 9), {Padded(p.Text()), firstLeg});
-        store::WriteFixture(store::FixtureRecordNumber(back, m, 9), {Padded(p.away + "-" + p.home), returnLeg});
+        fixtures.SetMatch(d, m, {Padded(p.Text()), firstLeg});
+        fixtures.SetMatch(back, m, {Padded(p.away + "-" + p.home), returnLeg});
       }
     }
-    store::CloseFixturesFile();
     for (int k = 1; k <= c.TeamCount; ++k) c.TeamNames[k] = c.Teams[k].Name;
-    entry::RebuildStandings();
+    entry::RebuildStandings(c, fixtures);
   });
 }
 
 std::vector<store::FixtureRecord> StoredMatchday(const std::string& dir, const std::string& seasonCode, char serie,
                                                  int day) {
-  SelectChampionship(dir, seasonCode, serie);
+  const store::Season season = LoadedSeason(dir, seasonCode, serie);
   std::vector<store::FixtureRecord> records;
-  store::OpenFixturesFile("test");
-  const int perDay = store::championship.MatchesPerDay;
-  for (int m = 1; m <= perDay; ++m) records.push_back(store::ReadFixture(store::FixtureRecordNumber(day, m, perDay)));
-  store::CloseFixturesFile();
+  const store::Fixtures fixtures(season, "test");
+  for (int m = 1; m <= season.MatchesPerDay; ++m) records.push_back(fixtures.Match(day, m));
   return records;
 }
 
 std::vector<store::StandingRecord> StoredStandings(const std::string& dir, const std::string& seasonCode, char serie) {
-  SelectChampionship(dir, seasonCode, serie);
+  const store::Season season = LoadedSeason(dir, seasonCode, serie);
   std::vector<store::StandingRecord> teams;
-  for (int k = 1; k <= store::championship.TeamCount; ++k) teams.push_back(store::championship.Teams[k]);
+  for (int k = 1; k <= season.TeamCount; ++k) teams.push_back(season.Teams[k]);
   return teams;
 }
 

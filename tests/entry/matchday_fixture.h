@@ -3,10 +3,12 @@
 // fixture (BARI .. VICENZA) with a round-robin calendar, some matchdays stored
 // as if typed, and readers for what the screen stored.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "store/records.h"
+#include "support/season_file.h"
 
 namespace testing_support {
 
@@ -37,5 +39,14 @@ std::vector<store::FixtureRecord> StoredMatchday(const std::string& dir, const s
 std::vector<store::StandingRecord> StoredStandings(const std::string& dir, const std::string& seasonCode, char serie);
 
 std::string Padded(const std::string& text);
+
+// Keys that type the results of every matchday of days on the results screen (menu 3 from
+// the main menu, each matchday confirmed): each score in the order the program shows the
+// matches stored; a stored match that days does not hold fails the test.
+std::string ResultsKeys(const std::map<int, std::vector<SeasonMatch>>& days,
+                        const std::map<int, std::vector<store::FixtureRecord>>& stored);
+// The standings file holds every club's line of table, in order of points, without penalties.
+void ExpectStandingsFileHolds(const std::vector<store::StandingRecord>& stored,
+                              const std::map<std::string, SeasonTableLine>& table);
 
 }  // namespace testing_support

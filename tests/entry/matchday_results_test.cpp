@@ -11,7 +11,7 @@
 
 #include "entry/matchday_fixture.h"
 #include "entry/matchday_run.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
@@ -58,8 +58,7 @@ TEST_F(ResultsEntry, AMatchdayAlreadyUpdatedIsRefusedWithItsMessageForASecond) {
     SCOPED_TRACE(day);
     MatchdayRun run = Run(std::string("\"") + day + "\" ENTER");
     ASSERT_EQ(run.Tones(), "L");
-    const platform::RecordedTone& low = run.FirstLowTone();
-    EXPECT_EQ(run.NextKeyReadAfter(low.startMs) - low.startMs, 1400);
+    EXPECT_EQ(run.PauseAtFirstLowTone(), 1400);
     if (std::string(day) == "5") {
       EXPECT_SCREEN("matchday_results_refused", run.ScreenAtFirstLowTone());
     }
@@ -73,7 +72,7 @@ TEST_F(ResultsEntry, AMatchdayBeyondTheSeasonGetsTheLowToneWithoutMessage) {
   MatchdayRun run = Run("\"35\" ENTER");
   ASSERT_EQ(run.Tones(), "L");
   EXPECT_SCREEN("matchday_results_out_of_range", run.ScreenAtFirstLowTone());
-  EXPECT_EQ(run.NextKeyReadAfter(run.FirstLowTone().startMs) - run.FirstLowTone().startMs, 400);
+  EXPECT_EQ(run.PauseAtFirstLowTone(), 400);
   EXPECT_SCREEN("matchday_results_question", run.screen);
 }
 

@@ -31,15 +31,13 @@ std::vector<Pairing> Matchday(int d) {
 
 // The championship of seasonCode for the division, with matchdays 1..entered in its calendar.
 void MakeSeason(const std::string& dir, const std::string& seasonCode, char serie, int entered) {
-  MakeChampionship(dir, seasonCode, serie, Clubs(), [&](store::Championship&) {
-    store::OpenFixturesFile("test");
+  MakeChampionship(dir, seasonCode, serie, Clubs(), [&](store::Season&, store::Fixtures& fixtures) {
     for (int d = 1; d <= entered; ++d) {
       const std::vector<Pairing> day = Matchday(d);
       for (int m = 1; m <= 10; ++m) {
-        store::WriteFixture(store::FixtureRecordNumber(d, m, 10), {Padded(day[m - 1].Text()), store::kNotPlayed});
+        fixtures.SetMatch(d, m, {Padded(day[m - 1].Text()), store::kNotPlayed});
       }
     }
-    store::CloseFixturesFile();
   });
 }
 

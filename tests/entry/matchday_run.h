@@ -19,6 +19,9 @@ struct MatchdayRun : RunResult {
   // The first low tone and the screen, with its cursor line, as it started (there must be one).
   const platform::RecordedTone& FirstLowTone() const;
   std::string ScreenAtFirstLowTone() const;
+  // How long the program waits from the first low tone to the next key it asks for: the
+  // time a refusal message stands (there must be a low tone).
+  long PauseAtFirstLowTone() const { return NextKeyReadAfter(FirstLowTone().startMs) - FirstLowTone().startMs; }
 };
 
 MatchdayRun RunMatchday(const std::string& keys, const std::string& dataDir, const std::string& clock = "1998-10-15T10:00:00");

@@ -56,45 +56,10 @@ void CheckSeason(const std::string& file, char serie, const std::string& screen)
   }
 
   // The real results, typed in the order the program shows the stored matches.
-  std::string keys = std::string("\"") + (serie == 'A' ? '1' : '2') + "\"";
-  for (int d = 1; d <= days; ++d) {
-    std::map<std::string, std::string> scoreOf;
-    for (const SeasonMatch& m : s.days.at(d)) scoreOf[Padded(m.Text())] = m.score;
-    keys += " \"3\"" + Typed(std::to_string(d)) + " ENTER";
-    for (const store::FixtureRecord& r : stored[d]) {
-      ASSERT_TRUE(scoreOf.count(r.MatchText)) << "matchday " << d << " holds " << r.MatchText;
-      keys += Typed(scoreOf[r.MatchText]) + " ENTER";
-    }
-    keys += " \"S\"";
-  }
+  const std::string keys = std::string("\"") + (serie == 'A' ? '1' : '2') + "\"" + ResultsKeys(s.days, stored);
   MatchdayRun results = RunMatchday(keys, dir.path(), clock);
   ASSERT_EQ(results.end, RunResult::End::KeysRanOut);
-
-  const std::vector<store::StandingRecord> table = StoredStandings(dir.path(), code, serie);
-  ASSERT_EQ(static_cast<int>(table.size()), teams);
-  for (std::size_t k = 0; k < table.size(); ++k) {
-    const store::StandingRecord& got = table[k];
-    SCOPED_TRACE(got.Name);
-    ASSERT_TRUE(s.table.count(got.Name));
-    const SeasonTableLine& want = s.table.at(got.Name);
-    EXPECT_EQ(got.Points, want.points);
-    EXPECT_EQ(got.Played, want.played);
-    EXPECT_EQ(got.HomeWon, want.homeWon);
-    EXPECT_EQ(got.HomeDrawn, want.homeDrawn);
-    EXPECT_EQ(got.HomeLost, want.homeLost);
-    EXPECT_EQ(got.AwayWon, want.awayWon);
-    EXPECT_EQ(got.AwayDrawn, want.awayDrawn);
-    EXPECT_EQ(got.AwayLost, want.awayLost);
-    EXPECT_EQ(got.Won, want.homeWon + want.awayWon);
-    EXPECT_EQ(got.Drawn, want.homeDrawn + want.awayDrawn);
-    EXPECT_EQ(got.Lost, want.homeLost + want.awayLost);
-    EXPECT_EQ(got.GoalsFor, want.goalsFor);
-    EXPECT_EQ(got.GoalsAgainst, want.goalsAgainst);
-    EXPECT_EQ(got.Penalty, 0);
-    if (k > 0) {
-      EXPECT_GE(table[k - 1].Points, got.Points);
-    }
-  }
+  ExpectStandingsFileHolds(StoredStandings(dir.path(), code, serie), s.table);
 
   // The same table on the standings screen (menu 1).
   const std::string title = std::string("\"") + (serie == 'A' ? '1' : '2') + "\"";

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen_context.h"
-#include "store/championship.h"
+#include "screen/screen_context.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
 
 namespace {
 
-using store::championship;
 using testing_support::ReadFileBytes;
 using testing_support::RunHeadless;
 using testing_support::ScratchDir;
@@ -82,20 +81,17 @@ TEST(NewChampionshipScreen, AsksTheSeason) {
   ScratchDir dir;
   const auto run = RunHeadless("\"1\" \"9\"", dir.path());
   EXPECT_SCREEN("new_championship_season", run.screen);
-  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::NewSeasonPrompt));
-  EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::Menu));
+  EXPECT_EQ(run.topic, screen::HelpTopic::NewSeasonPrompt);
 }
 
 TEST(NewChampionshipScreen, SerieANamesAreListedInTwoColumns) {
   ScratchDir dir;
   const auto run = RunHeadless(kSerieA9900 + Typed(kSerieA, 5) + " \"laz\"", dir.path());
   EXPECT_SCREEN("new_championship_names_serie_a", run.screen);
-  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::NewTeamsEntry));
-  EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::NewSeasonPrompt));
-  EXPECT_EQ(championship.CurrentTeam, 6);
-  // While the names are typed SeasonCode names the new season, SeasonLabel the one in use.
-  EXPECT_EQ(championship.SeasonCode, "9900");
-  EXPECT_EQ(championship.SeasonLabel, "98/99");
+  EXPECT_EQ(run.topic, screen::HelpTopic::NewTeamsEntry);
+  // The season in use changes only once the new one is created.
+  EXPECT_EQ(run.season.SeasonCode, "9899");
+  EXPECT_EQ(run.season.SeasonLabel, "98/99");
 }
 
 // The help window covers part of the list: closing it puts back the names typed so far.
@@ -109,7 +105,6 @@ TEST(NewChampionshipScreen, SerieBConfirmationBelowTwentyNames) {
   ScratchDir dir;
   const auto run = RunHeadless(kSerieB9900 + Typed(kSerieB), dir.path());
   EXPECT_SCREEN("new_championship_confirm_serie_b", run.screen);
-  EXPECT_EQ(championship.CurrentTeam, 20);
 }
 
 TEST(NewChampionshipScreen, WhichClubAsksAgainUntilTheNumberIsAClub) {
@@ -172,10 +167,10 @@ TEST(NewChampionshipScreen, SerieBNewSeasonBecomesTheOneInUse) {
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"CLAS9899.A", "CLAS9899.B", "CLAS9900.B", "GARE9899.A",
                                                            "GARE9899.B", "GARE9900.B"}))
       << "a new season replaces nothing, so no backup";
-  EXPECT_EQ(championship.SeasonCode, "9900");
-  EXPECT_EQ(championship.SeasonLabel, "99/00");
-  EXPECT_EQ(championship.TeamNames[4], "CITTBE");
-  EXPECT_EQ(championship.SeasonBySerie[2], "9899");
+  EXPECT_EQ(run.season.SeasonCode, "9900");
+  EXPECT_EQ(run.season.SeasonLabel, "99/00");
+  EXPECT_EQ(run.season.TeamNames[4], "CITTBE");
+  EXPECT_EQ(run.seasonBySerie[2], "9899");
   EXPECT_TRUE(ShowsMenuOf(run.screen, "B", "99/00"));
 }
 
@@ -197,8 +192,8 @@ TEST(NewChampionshipScreen, EscapeWritesNothing) {
     const auto run = RunHeadless(keys, dir.path());
     EXPECT_EQ(FilesIn(dir.path()), files) << keys;
     EXPECT_EQ(ReadFileBytes(dir.file("CLAS9899.A")), standings) << keys;
-    EXPECT_EQ(championship.SeasonCode, "9899") << keys;
-    EXPECT_EQ(championship.SeasonLabel, "98/99") << keys;
+    EXPECT_EQ(run.season.SeasonCode, "9899") << keys;
+    EXPECT_EQ(run.season.SeasonLabel, "98/99") << keys;
     EXPECT_TRUE(ShowsMenuOf(run.screen, "A", "98/99")) << keys;
   }
 }
@@ -242,7 +237,7 @@ TEST(NewChampionshipScreen, TheSeasonTypedChoosesTheClubCount) {
     const std::size_t clubs = static_cast<std::size_t>(c.clubs);
     EXPECT_EQ(ReadFileBytes(dir.file(std::string("CLAS") + c.code + "." + serie)).size(), clubs * 40);
     EXPECT_EQ(ReadFileBytes(dir.file(std::string("GARE") + c.code + "." + serie)).size(), (clubs - 1) * clubs * 28);
-    EXPECT_EQ(championship.TeamCount, c.clubs);
+    EXPECT_EQ(run.season.TeamCount, c.clubs);
     EXPECT_TRUE(ShowsMenuOf(run.screen, serie, std::string(c.code).substr(0, 2) + "/" + std::string(c.code).substr(2)));
   }
 }
@@ -251,9 +246,9 @@ TEST(NewChampionshipScreen, TheSeasonTypedChoosesTheClubCount) {
 TEST(NewChampionshipScreen, EscapeKeepsTheClubCountInUse) {
   ScratchDir dir;
   // 1980/81 had 16 clubs; the championship in use (1998/99) has 18.
-  RunHeadless("\"1\" \"9\" \"1980-1981\" ENTER" + Typed(kSerieA, 5) + " ESC \"7\"", dir.path());
-  EXPECT_EQ(championship.TeamCount, 18);
-  EXPECT_EQ(championship.MatchesPerDay, 9);
+  const auto run = RunHeadless("\"1\" \"9\" \"1980-1981\" ENTER" + Typed(kSerieA, 5) + " ESC \"7\"", dir.path());
+  EXPECT_EQ(run.season.TeamCount, 18);
+  EXPECT_EQ(run.season.MatchesPerDay, 9);
 }
 
 // Serie A of 2004/05 has twenty clubs: its names fill rows 10 to 19 and the
@@ -265,5 +260,4 @@ TEST(NewChampionshipScreen, SerieAOfTwentyClubsConfirmsBelowTwentyNames) {
                                           "SIENA",   "LIVORNO",  "FIORENTINA", "BOLOGNA", "BRESCIA", "ATALANTA"};
   const auto run = RunHeadless("\"1\" \"9\" \"2004-2005\" ENTER" + Typed(clubs), dir.path(), kClockOf2026);
   EXPECT_SCREEN("new_championship_confirm_serie_a_of_twenty", run.screen);
-  EXPECT_EQ(championship.CurrentTeam, 20);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen_context.h"
+#include "screen/screen_context.h"
 #include "store/records.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
@@ -99,7 +99,7 @@ class PenaltiesScreenTest : public ::testing::Test {
 TEST_F(PenaltiesScreenTest, SerieAListAndConfirmation) {
   const auto run = RunHeadless("\"1\" \"7\"", dir_.path());
   EXPECT_SCREEN("penalties_list_serie_a", run.screen);
-  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::Penalties));
+  EXPECT_EQ(run.topic, screen::HelpTopic::Penalties);
 }
 
 TEST_F(PenaltiesScreenTest, SerieBRightHalfAndLowerRuleOnRow22) {
@@ -165,7 +165,7 @@ TEST_F(PenaltiesScreenTest, NothingTypedNothingWritten) {
     const auto run = RunHeadless(std::string("\"1\" \"7\" ") + keys, dir_.path());
     EXPECT_EQ(ReadFileBytes(standingsA()), bytes) << keys;
     EXPECT_NE(run.screen.find("SCEGLI:"), std::string::npos) << keys << " ends on the main menu";
-    EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::Penalties));
+    EXPECT_NE(run.topic, screen::HelpTopic::Penalties);
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(PenaltiesScreenTest, EveryWayOutSavesWhatWasTyped) {
     EXPECT_EQ(Club(teams, "INTER").Penalty, 0) << way << ": the second club keeps its penalty";
     EXPECT_EQ(Club(teams, "INTER").Points, 32) << way;
     EXPECT_NE(run.screen.find("SCEGLI:"), std::string::npos) << way;
-    EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::Penalties));
+    EXPECT_NE(run.topic, screen::HelpTopic::Penalties);
   }
 }
 

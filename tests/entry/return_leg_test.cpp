@@ -8,47 +8,52 @@
 #include <vector>
 
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/change.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
 
 namespace {
 
-using store::championship;
 using store::FixtureRecord;
 
 class ReturnLeg : public ::testing::Test {
  protected:
   void Load(char serie, const std::vector<std::string>& names) {
     testing_support::MakeChampionship(dir.path(), "9899", serie, names);
-    platform::SetDataDirectory(dir.path());
-    championship.SeasonCode = "9899";
-    championship.SerieLetter = std::string(1, serie);
-    store::LoadStandings();
+    championship = testing_support::LoadedSeason(dir.path(), "9899", serie);
+    day = entry::DayInHand{};
+  }
+
+  // The return leg generated and stored as the matchday screen stores it.
+  void Generate() {
+    store::Fixtures fixtures(championship, "test");
+    entry::GenerateReturnLeg(championship, day, fixtures);
+    store::Change("test").WithFixtures(fixtures).Commit();
   }
 
   // The first leg as typed: home and away of match m.
-  void TypeFirstLeg(int day, const std::vector<std::pair<std::string, std::string>>& matches) {
-    championship.CurrentDay = day;
+  void TypeFirstLeg(int number, const std::vector<std::pair<std::string, std::string>>& matches) {
+    day.Day = number;
     const int n = championship.MatchesPerDay;
     for (int m = 1; m <= n; ++m) {
-      championship.DayTeams[m] = matches[m - 1].first;
-      championship.DayTeams[m + n] = matches[m - 1].second;
+      day.Teams[m] = matches[m - 1].first;
+      day.Teams[m + n] = matches[m - 1].second;
     }
   }
 
-  std::vector<FixtureRecord> StoredDay(int day) {
-    store::OpenFixturesFile("test");
+  std::vector<FixtureRecord> StoredDay(int number) {
+    const store::Fixtures fixtures(championship, "test");
     std::vector<FixtureRecord> records;
-    for (int m = 1; m <= championship.MatchesPerDay; ++m) {
-      records.push_back(store::ReadFixture(store::FixtureRecordNumber(day, m, championship.MatchesPerDay)));
-    }
-    store::CloseFixturesFile();
+    for (int m = 1; m <= championship.MatchesPerDay; ++m) records.push_back(fixtures.Match(number, m));
     return records;
   }
 
   testing_support::ScratchDir dir;
+  store::Season championship;
+  entry::DayInHand day;
 };
 
 std::string Padded(const std::string& text) { return text + std::string(23 - text.size(), ' '); }
@@ -66,7 +71,7 @@ TEST_F(ReturnLeg, MatchdayOneOfSerieAComesBackAsMatchdayEighteenSwappedAndInAlph
                    {"MILAN", "PARMA"}});
   const std::vector<FixtureRecord> before17 = StoredDay(17);
   const std::vector<FixtureRecord> before19 = StoredDay(19);
-  entry::GenerateReturnLeg();
+  Generate();
 
   const std::vector<std::string> expected = {"BARI-VICENZA",     "PARMA-MILAN",      "PERUGIA-LAZIO",
                                              "PIACENZA-JUVENTUS", "ROMA-INTER",       "SALERNITANA-FIORENTINA",
@@ -79,7 +84,7 @@ TEST_F(ReturnLeg, MatchdayOneOfSerieAComesBackAsMatchdayEighteenSwappedAndInAlph
   }
   EXPECT_EQ(StoredDay(17), before17);
   EXPECT_EQ(StoredDay(19), before19);
-  EXPECT_EQ(championship.DayFixtures[1].MatchText, Padded("BARI-VICENZA"));
+  EXPECT_EQ(day.Fixtures[1].MatchText, Padded("BARI-VICENZA"));
 }
 
 TEST_F(ReturnLeg, TheLastFirstLegMatchdayOfSerieBComesBackAsTheLastOfTheSeason) {
@@ -88,7 +93,7 @@ TEST_F(ReturnLeg, TheLastFirstLegMatchdayOfSerieBComesBackAsTheLastOfTheSeason) 
   std::vector<std::pair<std::string, std::string>> matches;
   for (int m = 0; m < 10; ++m) matches.push_back({n[m], n[19 - m]});
   TypeFirstLeg(19, matches);
-  entry::GenerateReturnLeg();
+  Generate();
   const std::vector<FixtureRecord> stored = StoredDay(38);
   // The away clubs of the first leg (VERONA .. NAPOLI) now play at home, alphabetically.
   EXPECT_EQ(stored.front().MatchText, Padded("NAPOLI-MONZA"));
@@ -114,7 +119,7 @@ TEST_F(ReturnLeg, MatchesWithEqualKeysKeepTheirFirstLegOrder) {
                                            "VICENZA"};
     for (std::size_t k = 0; k < rest.size(); k += 2) matches.push_back({rest[k], rest[k + 1]});
     TypeFirstLeg(2, matches);
-    entry::GenerateReturnLeg();
+    Generate();
     const std::vector<FixtureRecord> stored = StoredDay(19);
     // Every other return match comes earlier in the alphabet: these two are the last.
     std::vector<std::string> firstTwo = {stored[7].MatchText, stored[8].MatchText};

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/change.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
 
 namespace {
 
-using store::championship;
 using store::FixtureRecord;
 using store::StandingRecord;
 using testing_support::SerieANames;
@@ -29,36 +30,36 @@ std::vector<int> Figures(const StandingRecord& r) {
 
 std::string Padded(const std::string& text) { return text + std::string(23 - text.size(), ' '); }
 
-const StandingRecord& Team(const std::string& name) {
-  for (int k = 1; k <= championship.TeamCount; ++k) {
-    if (championship.Teams[k].Name == name) return championship.Teams[k];
-  }
-  throw std::runtime_error("no team " + name);
-}
-
 // The Serie A clubs of the fixture (BARI .. VICENZA), the championship of 98/99 in a
 // scratch folder, loaded; DayFixtures holds placeholders that count for nothing.
 class StandingsUpdate : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::MakeChampionship(dir.path(), "9899", 'A', SerieANames());
-    platform::SetDataDirectory(dir.path());
-    championship.SeasonCode = "9899";
-    championship.SerieLetter = "A";
-    store::LoadStandings();
-    for (int m = 1; m <= 9; ++m) championship.DayFixtures[m] = FixtureRecord{store::kNoDataMatchText, "PNG"};
+    championship = testing_support::LoadedSeason(dir.path(), "9899", 'A');
+    day = entry::DayInHand{};
+    for (int m = 1; m <= 9; ++m) day.Fixtures[m] = FixtureRecord{store::kNoDataMatchText, "PNG"};
   }
+
+  const StandingRecord& Team(const std::string& name) const {
+    for (int k = 1; k <= championship.TeamCount; ++k) {
+      if (championship.Teams[k].Name == name) return championship.Teams[k];
+    }
+    throw std::runtime_error("no team " + name);
+  }
+
+  void Rebuild() { entry::RebuildStandings(championship, store::Fixtures(championship, "test")); }
 
   // Matchday d as the matchday screen stores it: match m at record (d - 1) * 9 + m - 1.
   void StoreDay(int day, const std::vector<FixtureRecord>& matches) {
-    store::OpenFixturesFile("test");
-    for (std::size_t m = 0; m < matches.size(); ++m) {
-      store::WriteFixture(store::FixtureRecordNumber(day, static_cast<int>(m) + 1, 9), matches[m]);
-    }
-    store::CloseFixturesFile();
+    store::Fixtures fixtures(championship, "test");
+    for (std::size_t m = 0; m < matches.size(); ++m) fixtures.SetMatch(day, static_cast<int>(m) + 1, matches[m]);
+    store::Change("test").WithFixtures(fixtures).Commit();
   }
 
   testing_support::ScratchDir dir;
+  store::Season championship;
+  entry::DayInHand day;
 };
 
 struct MatchCase {
@@ -85,8 +86,8 @@ TEST_F(StandingsUpdate, OneMatchAddsItsOutcomeToEachSide) {
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(c.result);
     SetUp();
-    championship.DayFixtures[4] = FixtureRecord{Padded("INTER-MILAN"), c.result};
-    entry::ApplyMatchday();
+    day.Fixtures[4] = FixtureRecord{Padded("INTER-MILAN"), c.result};
+    entry::ApplyMatchday(championship, day);
     EXPECT_EQ(Figures(Team("INTER")), c.home);
     EXPECT_EQ(Figures(Team("MILAN")), c.away);
     EXPECT_EQ(Figures(Team("ROMA")), std::vector<int>(14, 0));
@@ -111,8 +112,8 @@ TEST_F(StandingsUpdate, AWinIsWorthThePointsOfItsSeason) {
     championship.SeasonCode = c.seasonCode;
     championship.SerieLetter = c.serie;
     championship.SerieIndex = c.serie[0] - 'A' + 1;
-    championship.DayFixtures[2] = FixtureRecord{Padded("INTER-MILAN"), c.result};
-    entry::ApplyMatchday();
+    day.Fixtures[2] = FixtureRecord{Padded("INTER-MILAN"), c.result};
+    entry::ApplyMatchday(championship, day);
     EXPECT_EQ(Team("INTER").Points, c.homePoints);
     EXPECT_EQ(Team("MILAN").Points, c.awayPoints);
   }
@@ -123,15 +124,15 @@ TEST_F(StandingsUpdate, AMatchdayLeavesItsClubsInDayTeamsAndCountsForEveryClub) 
   const std::vector<std::string> texts = {"BARI-BOLOGNA",     "CAGLIARI-EMPOLI", "FIORENTINA-INTER",
                                           "JUVENTUS-LAZIO",   "MILAN-PARMA",     "PERUGIA-PIACENZA",
                                           "ROMA-SAMPDORIA",   "",                "UDINESE-VICENZA"};
-  for (int m = 1; m <= 9; ++m) championship.DayFixtures[m] = FixtureRecord{Padded(texts[m - 1]), "1-0"};
+  for (int m = 1; m <= 9; ++m) day.Fixtures[m] = FixtureRecord{Padded(texts[m - 1]), "1-0"};
   // Two names of eleven letters fill the 23 characters: no blank ends the away team.
-  championship.DayFixtures[8] = FixtureRecord{"SALERNITANA-PROVERCELLI", "0-2"};
-  entry::ApplyMatchday();
+  day.Fixtures[8] = FixtureRecord{"SALERNITANA-PROVERCELLI", "0-2"};
+  entry::ApplyMatchday(championship, day);
 
-  EXPECT_EQ(championship.DayTeams[7], "ROMA");
-  EXPECT_EQ(championship.DayTeams[16], "SAMPDORIA");
-  EXPECT_EQ(championship.DayTeams[8], "SALERNITANA");
-  EXPECT_EQ(championship.DayTeams[17], "PROVERCELLI");
+  EXPECT_EQ(day.Teams[7], "ROMA");
+  EXPECT_EQ(day.Teams[16], "SAMPDORIA");
+  EXPECT_EQ(day.Teams[8], "SALERNITANA");
+  EXPECT_EQ(day.Teams[17], "PROVERCELLI");
   for (int k = 1; k <= 18; ++k) EXPECT_EQ(championship.Teams[k].Played, 1) << championship.Teams[k].Name;
   EXPECT_EQ(Team("PROVERCELLI").AwayWon, 1);
   EXPECT_EQ(Team("SALERNITANA").HomeLost, 1);
@@ -139,8 +140,8 @@ TEST_F(StandingsUpdate, AMatchdayLeavesItsClubsInDayTeamsAndCountsForEveryClub) 
 }
 
 TEST_F(StandingsUpdate, ANameThatIsNoClubOfTheTableAddsNothing) {
-  championship.DayFixtures[1] = FixtureRecord{Padded("NAPOLI-INTER"), "2-0"};
-  entry::ApplyMatchday();
+  day.Fixtures[1] = FixtureRecord{Padded("NAPOLI-INTER"), "2-0"};
+  entry::ApplyMatchday(championship, day);
   EXPECT_EQ(Team("INTER").Lost, 1);
   int played = 0;
   for (int k = 1; k <= 18; ++k) played += championship.Teams[k].Played;
@@ -157,19 +158,17 @@ TEST_F(StandingsUpdate, PointsStayNetOfThePenaltyAndAMatchdayAppliedTwiceCountsT
   for (int d = 1; d <= 4; ++d) StoreDay(d, {FixtureRecord{Padded(std::string("LAZIO-") + opponents[d - 1]), "2-0"}});
   StoreDay(5, {FixtureRecord{Padded("ROMA-LAZIO"), "1-1"}});
   for (int d = 1; d <= 5; ++d) {
-    store::OpenFixturesFile("test");
-    championship.DayFixtures[1] = store::ReadFixture(store::FixtureRecordNumber(d, 1, 9));
-    store::CloseFixturesFile();
-    entry::ApplyMatchday();
+    day.Fixtures[1] = store::Fixtures(championship, "test").Match(d, 1);
+    entry::ApplyMatchday(championship, day);
   }
   EXPECT_EQ(lazio.Points, 11);
-  entry::ApplyMatchday();  // matchday 5 again
+  entry::ApplyMatchday(championship, day);  // matchday 5 again
   EXPECT_EQ(lazio.Points, 12);
   EXPECT_EQ(lazio.Played, 6);
 
-  store::SaveStandings();
-  store::LoadStandings();
-  entry::RebuildStandings();
+  store::SaveStandings(championship);
+  store::LoadStandings(championship);
+  Rebuild();
   const StandingRecord& rebuilt = Team("LAZIO");
   //                                Pnt Pg  V  N  P VI NI PI VF NF PF GF GS Pen
   EXPECT_EQ(Figures(rebuilt), (std::vector<int>{11, 5, 4, 1, 0, 4, 0, 0, 0, 1, 0, 9, 1, 2}));
@@ -181,7 +180,7 @@ TEST_F(StandingsUpdate, RebuildingWithoutResultsLeavesOnlyThePenaltyTakenOff) {
   championship.Teams[3].Points = 40;
   championship.Teams[3].Won = 13;
   championship.Teams[5].GoalsFor = 7;
-  entry::RebuildStandings();
+  Rebuild();
   for (int k = 1; k <= 18; ++k) {
     std::vector<int> expected(14, 0);
     if (k == 3) expected = {-3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3};
@@ -197,7 +196,7 @@ TEST_F(StandingsUpdate, RebuildingKeepsResultsStoredBeyondMaxPlayed) {
   StoreDay(3, {FixtureRecord{Padded("MILAN-INTER"), "0-3"}});
   StoreDay(34, {FixtureRecord{Padded("ROMA-LAZIO"), "PNG"}});
   championship.MaxPlayed = 2;
-  entry::RebuildStandings();
+  Rebuild();
   EXPECT_EQ(Team("INTER").Points, 6);
   EXPECT_EQ(Team("INTER").AwayWon, 1);
   EXPECT_EQ(Team("MILAN").GoalsAgainst, 5);
@@ -208,7 +207,7 @@ TEST_F(StandingsUpdate, RebuildingFromAFixturesFileCutShortIsARunTimeError) {
   const std::string path = dir.file("GARE9899.A");
   std::string bytes = testing_support::ReadFileBytes(path);
   testing_support::WriteFileBytes(path, bytes.substr(0, 28 * 100));
-  EXPECT_THROW(entry::RebuildStandings(), platform::RunTimeError);
+  EXPECT_THROW(Rebuild(), platform::RunTimeError);
 }
 
 }  // namespace

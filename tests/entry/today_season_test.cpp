@@ -106,38 +106,12 @@ TEST_P(TodaySeason, TypedInGivesTheTableOfTheFile) {
     EXPECT_EQ(got, want) << "matchday " << d;
   }
 
-  keys = division;
-  for (int d = 1; d <= 38; ++d) {
-    std::map<std::string, std::string> scoreOf;
-    for (const SeasonMatch& m : s.days.at(d)) scoreOf[Padded(m.Text())] = m.score;
-    keys += " \"3\"" + Typed(std::to_string(d)) + " ENTER";
-    for (const store::FixtureRecord& r : stored[d]) keys += Typed(scoreOf[r.MatchText]) + " ENTER";
-    keys += " \"S\"";
-  }
-  ASSERT_EQ(RunHeadless(keys, dir.path(), c.clock).end, RunResult::End::KeysRanOut);
+  ASSERT_EQ(RunHeadless(division + ResultsKeys(s.days, stored), dir.path(), c.clock).end,
+            RunResult::End::KeysRanOut);
 
   // The standings file: every club's line, in order of points.
   const std::vector<store::StandingRecord> table = StoredStandings(dir.path(), c.code, c.serie);
-  ASSERT_EQ(table.size(), 20u);
-  for (std::size_t k = 0; k < table.size(); ++k) {
-    const store::StandingRecord& got = table[k];
-    SCOPED_TRACE(got.Name);
-    ASSERT_TRUE(s.table.count(got.Name));
-    const SeasonTableLine& want = s.table.at(got.Name);
-    EXPECT_EQ(got.Points, want.points);
-    EXPECT_EQ(got.Played, 38);
-    EXPECT_EQ(got.HomeWon, want.homeWon);
-    EXPECT_EQ(got.HomeDrawn, want.homeDrawn);
-    EXPECT_EQ(got.HomeLost, want.homeLost);
-    EXPECT_EQ(got.AwayWon, want.awayWon);
-    EXPECT_EQ(got.AwayDrawn, want.awayDrawn);
-    EXPECT_EQ(got.AwayLost, want.awayLost);
-    EXPECT_EQ(got.GoalsFor, want.goalsFor);
-    EXPECT_EQ(got.GoalsAgainst, want.goalsAgainst);
-    if (k > 0) {
-      EXPECT_GE(table[k - 1].Points, got.Points);
-    }
-  }
+  ExpectStandingsFileHolds(table, s.table);
 
   // The standings screen: club k on row k + 4, each figure ending on its column.
   const std::string standings = RunHeadless(division + " \"1\"", dir.path(), c.clock).screen;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "command_run.h"
 #include "interchange_test_support.h"
@@ -109,6 +111,89 @@ TEST(ExportCommand, NamesLikeTheDataFilesButNotTheirsAreWritten) {
   }
 }
 
+TEST(ExportCommand, StandingsAfterAMatchdayInEveryFormat) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  // After the last matchday each club's line computed from the results is the stored one,
+  // in the official order: FIORENTINA above LAZIO, level on 65 points, by their two matches.
+  std::map<std::string, interchange_testing::CsvRow> stored;
+  for (auto row : interchange_testing::CsvRows(Tabellon({"export", "standings"}, folder.path()).out)) {
+    row.erase("Pos");
+    stored[row.at("Club")] = row;
+  }
+  const auto after = interchange_testing::CsvRows(Tabellon({"export", "standings", "--after", "38"}, folder.path()).out);
+  ASSERT_EQ(after.size(), 20u);
+  for (auto row : after) {
+    row.erase("Pos");
+    EXPECT_EQ(row, stored.at(row.at("Club")));
+  }
+  EXPECT_EQ(after[5].at("Club"), "FIORENTINA");
+  EXPECT_EQ(after[6].at("Club"), "LAZIO");
+  const std::string csv = Tabellon({"export", "standings", "--after", "19"}, folder.path()).out;
+  EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
+            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0");
+  EXPECT_NE(Tabellon({"export", "standings", "--format", "md", "--after", "19"}, folder.path()).out.find(
+                "| 1 | NAPOLI | 44 | 19 | 14 | 2 | 3 | 30 | 12 | 18 |"),
+            std::string::npos);
+  EXPECT_NE(Tabellon({"export", "standings", "--format", "json", "--after", "1"}, folder.path()).out.find(
+                "\"played\": 1,"),
+            std::string::npos);
+  EXPECT_NE(Tabellon({"export", "standings", "--format", "txt", "--after", "19"}, folder.path()).out.find(
+                "  1  NAPOLI        44   19   14    2    3   30   12   18"),
+            std::string::npos);
+}
+
+// The entries of a folder and of its subfolders, as paths inside it.
+std::set<std::string> Tree(const std::string& dir) {
+  std::set<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    paths.insert(std::filesystem::relative(entry.path(), dir).string());
+  }
+  return paths;
+}
+
+TEST(ExportCommand, TheSiteReplacesTheLastOneWholeAndAFailureLeavesIt) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  ASSERT_EQ(Tabellon({"export", "site", "--output", "sito"}, folder.path()).status, 0);
+  EXPECT_TRUE(Tree(folder.file("sito")).count("stagioni/serie-a-2024-25.html"));
+  WriteFileBytes(folder.file("sito/old.txt"), "of the last site");
+
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_2-serieb.txt")}, folder.path()).status, 0);
+  const testing_support::ProcessEnd again = Tabellon({"export", "site", "--output", "sito/"}, folder.path());
+  ASSERT_EQ(again.status, 0) << again.err;
+  const std::set<std::string> site = Tree(folder.file("sito"));
+  EXPECT_TRUE(site.count("stagioni/serie-b-2024-25.html"));
+  EXPECT_TRUE(site.count("dati/serie-b-2024-25.json"));
+  EXPECT_FALSE(site.count("old.txt")) << "the last site is replaced as a whole";
+
+  // A third season whose pages do not fit under the file-size limit: the site stays as it was.
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2025-26_1-seriea.txt")}, folder.path()).status, 0);
+  const testing_support::ProcessEnd failed = Tabellon({"export", "site", "--output", "sito"}, folder.path(), 60000);
+  EXPECT_EQ(failed.status, 101) << failed.err;
+  EXPECT_EQ(Tree(folder.file("sito")), site);
+  for (const std::string& name : testing_support::FileNames(folder.path())) {
+    EXPECT_EQ(name.rfind("sito.", 0), std::string::npos) << "a temporary folder left behind: " << name;
+  }
+}
+
+TEST(ExportCommand, ASiteCutShortIsRemovedByTheNextAndAnEmptyFolderTakesOne) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  // A site of a process that is gone, cut short, and folders of the same names that are not ours.
+  ASSERT_NE(::kill(999999999, 0), 0);
+  std::filesystem::create_directories(folder.file("sito.tmp.999999999/stagioni"));
+  WriteFileBytes(folder.file("sito.tmp.999999999/.tabellon-sito"), "");
+  std::filesystem::create_directories(folder.file("sito.tmp.999999998"));
+  WriteFileBytes(folder.file("sito.tmp.999999998/notes.txt"), "the user's");
+  std::filesystem::create_directory(folder.file("sito"));
+  const testing_support::ProcessEnd run = Tabellon({"export", "site", "--output", "sito"}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.file("sito/index.html")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("sito.tmp.999999999")));
+  EXPECT_EQ(ReadFileBytes(folder.file("sito.tmp.999999998/notes.txt")), "the user's");
+}
+
 struct FailureCase {
   const char* name;
   std::vector<std::string> args;
@@ -186,7 +271,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "a name the program keeps for its own files"},
         FailureCase{"OutputOverACopy", {"export", "standings", "--output", "notes.bak"}, false, 2,
                     "tabellon export: will not write notes.bak: a name the program keeps for the copies of replaced "
-                    "data files"}),
+                    "data files"},
+        FailureCase{"AfterMatchdayZero", {"export", "standings", "--after", "0"}, false, 2,
+                    "tabellon: --after takes a matchday number such as 19"},
+        FailureCase{"AfterNoNumber", {"export", "standings", "--after", "19th"}, false, 2,
+                    "tabellon: --after takes a matchday number such as 19"},
+        FailureCase{"AfterTheLastMatchday", {"export", "standings", "--after", "39"}, false, 2,
+                    "tabellon export: Serie A 2024/25 has 38 matchdays, not 39"},
+        FailureCase{"AfterOnMatches", {"export", "matches", "--after", "3"}, false, 2,
+                    "tabellon: --after is an option of export standings"},
+        FailureCase{"SiteWithoutOutput", {"export", "site"}, false, 2, "tabellon: export site takes --output FOLDER"},
+        FailureCase{"SiteOfOneSeason", {"export", "site", "--season", "2024-2025", "--output", "sito"}, false, 2,
+                    "tabellon: export site takes --output FOLDER only"},
+        FailureCase{"SiteOverTheDataFolder", {"export", "site", "--output", "."}, false, 5,
+                    "Runtime error 5 at export: .: not a folder this command wrote (give a new name, or an empty "
+                    "folder)"},
+        FailureCase{"SiteOverAFile", {"export", "site", "--output", "out.csv"}, false, 5,
+                    "Runtime error 5 at export: out.csv: not a folder this command wrote", "fifo"},
+        FailureCase{"SiteOverTheStandingsFile", {"export", "site", "--output", "CLAS2425.A"}, false, 2,
+                    "tabellon export: will not write CLAS2425.A: the name of a data file of the program"},
+        FailureCase{"SiteInAMissingFolder", {"export", "site", "--output", "no/such/sito"}, false, 3,
+                    "Runtime error 3 at export: no/such/sito: create"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

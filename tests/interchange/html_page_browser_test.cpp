@@ -2,9 +2,10 @@
 // imported from the shared openfootball data: every page the index should reach is
 // linked and every link of the site resolves; the Serie A 2024/25 page, as the
 // browser builds it, holds the standings, the form, the home and away tables, the
-// table after matchday 19 and the results grid that this test computes itself
-// from the source file; nothing is requested from outside the page, and the page
-// does not scroll sideways on a phone or a wide screen.
+// table after matchday 19 (picked with the page's control) and the results grid that
+// this test computes itself from the source file, in the official order; its
+// head-to-head control and its chart buttons work; nothing is requested from outside
+// the page, and the page does not scroll sideways on a phone or a wide screen.
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,8 @@ constexpr const char* kProbe = R"(<script>
   var out = [];
   function rows(id) {
     document.querySelectorAll('#' + id + ' tbody tr').forEach(function (tr) {
-      out.push(['T', id].concat(Array.prototype.map.call(tr.cells, function (c) { return c.textContent.trim(); })).join('|'));
+      var cells = Array.prototype.map.call(tr.cells, function (c) { return c.textContent.trim(); });
+      out.push(['T', id, cells[0], tr.getAttribute('data-squadra')].concat(cells.slice(2)).join('|'));
     });
   }
   rows('classifica-finale'); rows('in-casa'); rows('in-trasferta');
@@ -137,6 +139,20 @@ constexpr const char* kProbe = R"(<script>
   grid.querySelectorAll('tbody tr').forEach(function (tr) {
     for (var k = 1; k < tr.cells.length; ++k) out.push(['G', tr.cells[0].textContent, away[k - 1], tr.cells[k].textContent].join('|'));
   });
+  function choose(select, text) {
+    for (var k = 0; k < select.options.length; ++k) if (select.options[k].text === text) select.selectedIndex = k;
+    select.dispatchEvent(new Event('change'));
+  }
+  choose(document.getElementById('squadra-a'), 'NAPOLI');
+  choose(document.getElementById('squadra-b'), 'INTER');
+  document.querySelectorAll('#esito-confronto tbody tr').forEach(function (tr) {
+    out.push(['H', tr.cells[1].textContent, tr.cells[2].textContent].join('|'));
+  });
+  var button = document.querySelector('.squadre-grafico[data-grafico="grafico-punti"] button');
+  button.click();
+  var picked = document.querySelectorAll('#grafico-punti .linea.scelta');
+  out.push(['L', button.value, picked.length, picked.length ? picked[0].getAttribute('data-squadra') : '',
+            document.getElementById('grafico-punti').classList.contains('scelte')].join('|'));
   out.push('R|' + performance.getEntriesByType('resource').length);
   var pre = document.createElement('pre');
   pre.id = 'sonda';
@@ -169,14 +185,18 @@ std::vector<std::vector<std::string>> Probed(const std::string& page) {
   return lines;
 }
 
-// The rows of one table the probe read: club, then the cells after position and name.
-std::vector<std::pair<std::string, std::vector<std::string>>> Rows(const std::vector<std::vector<std::string>>& probed,
-                                                                   const std::string& table) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> rows;
+struct ShownRow {
+  int position;
+  std::string club;
+  std::vector<std::string> cells;  // after position and name
+};
+
+// The rows of one table the probe read.
+std::vector<ShownRow> Rows(const std::vector<std::vector<std::string>>& probed, const std::string& table) {
+  std::vector<ShownRow> rows;
   for (const auto& l : probed) {
     if (l.size() > 4 && l[0] == "T" && l[1] == table) {
-      EXPECT_EQ(l[2], std::to_string(rows.size() + 1)) << table << ": the position column";
-      rows.push_back({l[3], std::vector<std::string>(l.begin() + 4, l.end())});
+      rows.push_back({std::stoi(l[2]), l[3], std::vector<std::string>(l.begin() + 4, l.end())});
     }
   }
   return rows;
@@ -188,13 +208,17 @@ void ExpectTable(const std::vector<std::vector<std::string>>& probed, const std:
   const auto rows = Rows(probed, table);
   ASSERT_EQ(rows.size(), computed.size()) << table;
   int previous = 1 << 30;
-  for (const auto& [club, cells] : rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::string& club = rows[k].club;
     ASSERT_TRUE(computed.count(club)) << table << ": " << club;
     const Line& line = computed.at(club);
     std::vector<std::string> expected = line.Cells();
     if (withForm) expected.push_back(line.form);
-    EXPECT_EQ(cells, expected) << table << ": " << club;
+    EXPECT_EQ(rows[k].cells, expected) << table << ": " << club;
     EXPECT_LE(line.pt, previous) << table << ": ranked by points at " << club;
+    // Its row's number, or the place it shares with the club above, level on points.
+    const bool shared = k > 0 && line.pt == previous && rows[k].position == rows[k - 1].position;
+    EXPECT_TRUE(rows[k].position == static_cast<int>(k) + 1 || shared) << table << ": the position of " << club;
     previous = line.pt;
   }
 }
@@ -273,6 +297,80 @@ TEST_F(SiteInABrowser, TheIndexLinksEverySeasonAndClubAndEveryLinkResolves) {
   EXPECT_EQ(pages, static_cast<int>(1 + kSeasons.size() + 2 + clubs.size()));
 }
 
+// The rows of the table of that id in a page, each as the texts of its cells.
+std::vector<std::vector<std::string>> HtmlRows(const std::string& html, const std::string& id) {
+  std::vector<std::vector<std::string>> rows;
+  const std::size_t start = html.find("id=\"" + id + "\"");
+  if (start == std::string::npos) return rows;
+  const std::string table = html.substr(start, html.find("</table>", start) - start);
+  const std::regex row("<tr[^>]*>(.*?)</tr>"), cell("<t[dh][^>]*>(.*?)</t[dh]>"), tag("<[^>]*>");
+  for (auto r = std::sregex_iterator(table.begin(), table.end(), row); r != std::sregex_iterator(); ++r) {
+    const std::string text = (*r)[1];
+    std::vector<std::string> cells;
+    for (auto c = std::sregex_iterator(text.begin(), text.end(), cell); c != std::sregex_iterator(); ++c) {
+      cells.push_back(std::regex_replace((*c)[1].str(), tag, ""));
+    }
+    if (!cells.empty() && text.find("<th") != 0) rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST_F(SiteInABrowser, TheAllTimeTableAndAClubsPageAddUpTheSeasons) {
+  // Serie A's three seasons as the exports give them: each club's line, and every match.
+  std::map<std::string, std::vector<int>> totals;  // seasons, P W D L GF GA, points
+  std::map<std::string, std::vector<int>> napoli;  // season -> P, points
+  std::vector<int> napoliInter(6, 0);              // P W D L GF GA of NAPOLI against INTER
+  for (const char* season : {"2023-2024", "2024-2025", "2025-2026"}) {
+    for (const auto& row : CsvRows(Tabellon({"export", "standings", "--season", season}, folder_->path()).out)) {
+      std::vector<int>& t = totals[row.at("Club")];
+      t.resize(8, 0);
+      t[0] += 1;
+      int k = 1;
+      for (const char* column : {"P", "W", "D", "L", "GF", "GA", "Pts"}) t[static_cast<std::size_t>(k++)] += std::stoi(row.at(column));
+      if (row.at("Club") == "NAPOLI") napoli[std::string(season).substr(0, 4)] = {std::stoi(row.at("P")), std::stoi(row.at("Pts"))};
+    }
+    for (const auto& m : CsvRows(Tabellon({"export", "matches", "--season", season}, folder_->path()).out)) {
+      const bool home = m.at("Home") == "NAPOLI" && m.at("Away") == "INTER";
+      if (!home && !(m.at("Home") == "INTER" && m.at("Away") == "NAPOLI")) continue;
+      const int scored = std::stoi(m.at(home ? "HG" : "AG")), conceded = std::stoi(m.at(home ? "AG" : "HG"));
+      napoliInter[0] += 1;
+      napoliInter[scored > conceded ? 1 : scored == conceded ? 2 : 3] += 1;
+      napoliInter[4] += scored;
+      napoliInter[5] += conceded;
+    }
+  }
+  const auto allTime = HtmlRows(ReadFileBytes(Site("perpetua-serie-a.html")), "classifica-perpetua");
+  ASSERT_EQ(allTime.size(), totals.size());
+  for (const auto& cells : allTime) {
+    ASSERT_EQ(cells.size(), 11u);
+    const std::vector<int>& t = totals.at(cells[1]);
+    std::vector<int> shown;
+    for (std::size_t k = 2; k < 10; ++k) shown.push_back(std::stoi(cells[k]));
+    EXPECT_EQ(shown, t) << cells[1];
+    EXPECT_EQ(std::stoi(cells[10]), 3 * t[2] + t[3]) << cells[1] << ": at three points a win";
+  }
+
+  const std::string club = ReadFileBytes(Site("squadre/napoli.html"));
+  const auto seasons = HtmlRows(club, "stagioni-squadra");
+  ASSERT_EQ(seasons.size(), 3u);
+  for (const auto& cells : seasons) {
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_EQ(cells[1], "Serie A");
+    const std::vector<int>& expected = napoli.at(cells[0].substr(0, 4));
+    EXPECT_EQ(std::stoi(cells[3]), expected[0]) << cells[0];
+    EXPECT_EQ(std::stoi(cells[9]), expected[1]) << cells[0];
+  }
+  bool found = false;
+  for (const auto& cells : HtmlRows(club, "contro")) {
+    if (cells[0] != "INTER") continue;
+    found = true;
+    std::vector<int> shown;
+    for (std::size_t k = 1; k < 7; ++k) shown.push_back(std::stoi(cells[k]));
+    EXPECT_EQ(shown, napoliInter);
+  }
+  EXPECT_TRUE(found) << "NAPOLI's results against INTER";
+}
+
 TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
   ASSERT_EQ(std::system("command -v chromium >/dev/null"), 0) << "chromium (Debian package) is a test dependency";
   const std::vector<SourceMatch> source = ReadSource(ReadFileBytes(kShared + "2024-25_1-seriea.txt"));
@@ -286,6 +384,13 @@ TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
   ASSERT_FALSE(probed.empty()) << "the probe did not run";
 
   ExpectTable(probed, "classifica-finale", TableOf(source, 38, Venue::Both), true);
+  // The official order: clubs level on points ranked by their matches against each other.
+  const auto standings = Rows(probed, "classifica-finale");
+  ASSERT_EQ(standings.size(), 20u);
+  for (const auto& [position, club] : std::vector<std::pair<int, std::string>>{
+           {6, "FIORENTINA"}, {7, "LAZIO"}, {11, "TORINO"}, {12, "UDINESE"}, {15, "CAGLIARI"}, {16, "PARMA"}}) {
+    EXPECT_EQ(standings[static_cast<std::size_t>(position - 1)].club, club) << position;
+  }
   ExpectTable(probed, "in-casa", TableOf(source, 38, Venue::Home), false);
   ExpectTable(probed, "in-trasferta", TableOf(source, 38, Venue::Away), false);
   ExpectTable(probed, "dopo-giornata", TableOf(source, 19, Venue::Both), true);
@@ -299,6 +404,27 @@ TEST_F(SiteInABrowser, TheSeasonPageHoldsTheTablesComputedFromTheSourceFile) {
     EXPECT_EQ(l[3], l[1] == l[2] ? "" : grid.at({l[1], l[2]})) << l[1] << " - " << l[2];
   }
   EXPECT_EQ(cells, 400);
+  // Head-to-head of the two clubs picked, and the line of the club whose button was pressed.
+  std::set<std::string> headToHead, expected;
+  for (const SourceMatch& m : source) {
+    if ((m.home == "NAPOLI" && m.away == "INTER") || (m.home == "INTER" && m.away == "NAPOLI")) {
+      expected.insert(m.home + " - " + m.away + "|" + std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals));
+    }
+  }
+  for (const auto& l : probed) {
+    if (l.size() == 3 && l[0] == "H") headToHead.insert(l[1] + "|" + l[2]);
+    if (l.size() == 5 && l[0] == "L") {
+      EXPECT_EQ(l[2], "1") << "one line picked out";
+      EXPECT_EQ(l[3], l[1]) << "the line of the club pressed";
+      EXPECT_EQ(l[4], "true");
+    }
+  }
+  EXPECT_EQ(headToHead, expected);
+  // The points scale holds Napoli's 82: its top is the next multiple of ten.
+  const std::string points = html.substr(html.find("id=\"grafico-punti\""));
+  const std::string chart = points.substr(0, points.find("</svg>"));
+  EXPECT_NE(chart.find(">90</text>"), std::string::npos);
+  EXPECT_EQ(chart.find(">100</text>"), std::string::npos);
   for (const auto& l : probed) {
     if (l[0] == "R") {
       EXPECT_EQ(l[1], "0") << "requests made by the page";

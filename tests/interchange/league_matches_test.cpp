@@ -132,7 +132,8 @@ TEST(LeagueMatches, EveryRealSeasonReadsAsAWholeRoundRobin) {
       EXPECT_EQ(matches.size(), n * (n - 1));
     }
   }
-  EXPECT_GE(seasons, 8);
+  // The seven of the tree itself at least: a clean clone has no ../shared beside it.
+  EXPECT_GE(seasons, 7);
 }
 
 }  // namespace

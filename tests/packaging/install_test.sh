@@ -17,9 +17,12 @@ share/doc/tabellon/README.md
 share/doc/tabellon/changelog.gz
 share/doc/tabellon/copyright
 share/doc/tabellon/docs/fidelity.md
+share/doc/tabellon/docs/images/club-page.png
 share/doc/tabellon/docs/images/graph.png
 share/doc/tabellon/docs/images/graph_help.png
-share/doc/tabellon/docs/images/season_page.png
+share/doc/tabellon/docs/images/season-dark.png
+share/doc/tabellon/docs/images/season-phone.png
+share/doc/tabellon/docs/images/season-wide.png
 share/doc/tabellon/docs/images/terminal-graph-160x50.png
 share/doc/tabellon/docs/images/terminal-graph.png
 share/doc/tabellon/docs/images/terminal-title.png

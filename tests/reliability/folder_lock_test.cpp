@@ -3,12 +3,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -224,41 +222,6 @@ TEST(FolderLock, AChangeOfTwoFilesLeavesNoListOfRenames) {
   platform::CloseTogether({&first, &second});
   EXPECT_EQ(ReadFolder(dir.path()).size(), 2u);
   platform::SetDataDirectory(".");
-}
-
-// The id of a process that has ended (and been reaped): no process runs under it now.
-std::string EndedProcessId() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return std::to_string(child);
-}
-
-// Taken, the lock removes what saves killed on the way left, and nothing else: not a
-// file of the user's that merely looks like one, nor a temporary file of a process that
-// is still running, nor a folder.
-TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
-  testing_support::ScratchDir dir;
-  const LockGivenUpAtEnd givenUp;
-  platform::SetDataDirectory(dir.path());
-  const std::string ended = EndedProcessId(), running = std::to_string(::getppid());
-  const std::vector<std::string> stale = {"CLAS9899.A.tmp", "GARE9899.A.tmp." + ended, "CLAS9899.A.bak.tmp." + ended,
-                                          ".tabellon.pending.tmp." + ended};
-  const std::vector<std::string> kept = {"CLAS9899.A", "GARE9899.A.tmp.x", "notes.tmp",
-                                         "CLASSIFICA MARCATORI.tmp", "GARE amichevoli.xlsx.tmp", "CLASSIFICA.ods.tmp.1",
-                                         "CLAS9899.A.bak.tmp", "CLAS9899.A.tmp.0" + ended, "GARE9899.A.tmp." + running,
-                                         "CLAS98.A.tmp." + ended, "GARE9899.a.tmp." + ended};
-  for (const std::vector<std::string>* names : {&stale, &kept}) {
-    for (const std::string& name : *names) testing_support::WriteFileBytes(dir.file(name), "x");
-  }
-  ::mkdir(dir.file("CLAS9899.B.tmp").c_str(), 0755);
-  ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
-  std::vector<std::string> names;
-  for (const auto& [name, bytes] : ReadFolder(dir.path())) names.push_back(name);
-  std::vector<std::string> expected = kept;
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(names, expected);
-  EXPECT_TRUE(std::filesystem::is_directory(dir.file("CLAS9899.B.tmp"))) << "a folder is the user's";
 }
 
 }  // namespace

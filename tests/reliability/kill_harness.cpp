@@ -17,7 +17,8 @@
 #include "platform/record_file.h"
 #include "reliability/championship_invariants.h"
 #include "reliability/season_data.h"
-#include "store/championship.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
@@ -337,23 +338,34 @@ void KillAt(const KillStep& step, const std::string& startFolder, const Referenc
 
 }  // namespace
 
-KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary) {
+namespace {
+
+// The step unkilled, then killed at each of the stops choose picks from the unkilled run's.
+KillTally KillAtStopsOf(const KillStep& step, const std::string& binary,
+                        const std::function<std::vector<long>(const std::vector<std::string>& stops, KillTally& tally)>&
+                            choose) {
   KillTally tally;
   testing_support::ScratchDir start;
   step.prepare(start.path());
   const std::optional<Reference> reference = RunUnkilled(step, start.path(), binary, tally);
   if (!reference) return tally;
-
-  // Right after each rename, where one file is new and the next not yet, and then at random stops.
-  std::vector<long> killPoints;
-  const std::vector<std::string>& stops = reference->run.stopNames;
-  for (std::size_t k = 0; k < stops.size(); ++k) {
-    if (stops[k].starts_with("rename") && stops[k].ends_with("exit")) killPoints.push_back(static_cast<long>(k + 1));
-  }
-  std::uniform_int_distribution<long> stop(1, reference->run.stops);
-  while (static_cast<int>(killPoints.size()) < kills) killPoints.push_back(stop(random));
-  KillAt(step, start.path(), *reference, killPoints, binary, tally);
+  KillAt(step, start.path(), *reference, choose(reference->run.stopNames, tally), binary, tally);
   return tally;
+}
+
+}  // namespace
+
+KillTally KillDuring(const KillStep& step, int kills, std::mt19937& random, const std::string& binary) {
+  return KillAtStopsOf(step, binary, [&](const std::vector<std::string>& stops, KillTally&) {
+    // Right after each rename, where one file is new and the next not yet, and then at random stops.
+    std::vector<long> killPoints;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+      if (stops[k].starts_with("rename") && stops[k].ends_with("exit")) killPoints.push_back(static_cast<long>(k + 1));
+    }
+    std::uniform_int_distribution<long> stop(1, static_cast<long>(stops.size()));
+    while (static_cast<int>(killPoints.size()) < kills) killPoints.push_back(stop(random));
+    return killPoints;
+  });
 }
 
 bool IsStoringStop(const std::string& stop) {
@@ -365,21 +377,15 @@ bool IsStoringStop(const std::string& stop) {
 
 KillTally KillAtEachStop(const KillStep& step, const std::function<bool(const std::string& stop)>& chosen,
                          const std::string& binary) {
-  KillTally tally;
-  testing_support::ScratchDir start;
-  step.prepare(start.path());
-  const std::optional<Reference> reference = RunUnkilled(step, start.path(), binary, tally);
-  if (!reference) return tally;
-  std::vector<long> killPoints;
-  const std::vector<std::string>& stops = reference->run.stopNames;
-  for (std::size_t k = 0; k < stops.size(); ++k) {
-    if (chosen(stops[k])) {
+  return KillAtStopsOf(step, binary, [&](const std::vector<std::string>& stops, KillTally& tally) {
+    std::vector<long> killPoints;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+      if (!chosen(stops[k])) continue;
       killPoints.push_back(static_cast<long>(k + 1));
       ++tally.stopsChosen[stops[k]];
     }
-  }
-  KillAt(step, start.path(), *reference, killPoints, binary, tally);
-  return tally;
+    return killPoints;
+  });
 }
 
 std::string Describe(const KillTally& tally) {
@@ -403,21 +409,19 @@ std::vector<std::string> StoreReadFaults(const std::string& folder, const Folder
   std::vector<std::string> faults;
   for (const auto& [name, bytes] : contents) {
     if (name.size() != 10 || !name.starts_with("CLAS") || name[8] != '.') continue;
-    store::ResetChampionship();
     platform::SetDataDirectory(folder);
-    store::Championship& c = store::championship;
-    c.SeasonCode = name.substr(4, 4);
+    store::Season c = store::SeasonOf(name[9] == 'A' ? 1 : 2, name.substr(4, 4), 0);
     c.SerieLetter = name.substr(9, 1);
     try {
-      store::LoadStandings();
-      store::OpenFixturesFile("check");
-      for (int r = 0; r < (2 * c.TeamCount - 2) * c.MatchesPerDay; ++r) store::ReadFixture(r);
-      store::CloseFixturesFile();
+      store::LoadStandings(c);
+      const store::Fixtures fixtures(c, "check");
+      for (int d = 1; d <= c.Matchdays(); ++d) {
+        for (int m = 1; m <= c.MatchesPerDay; ++m) fixtures.Match(d, m);
+      }
     } catch (const platform::RunTimeError& error) {
       faults.push_back(name + ": the store cannot read the championship: " + error.what());
     }
   }
-  store::ResetChampionship();
   return faults;
 }
 

@@ -12,7 +12,7 @@
 #include "reliability/kill_harness.h"
 #include "reliability/live_program.h"
 #include "reliability/season_data.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/store_operations.h"
 #include "support/headless_run.h"
 

@@ -1,16 +1,22 @@
 // The folder's own names in the hands of the user: the lock file removed while a program
-// runs, a hard link, a symbolic link or a special file at the program's names. The real
-// program runs on a real folder; nothing of the user's is cut, and no save is lost silently.
+// runs, a hard link, a symbolic link or a special file at the program's names, files of the
+// user's named like temporary files. The real program runs on a real folder; nothing of the
+// user's is cut or swept, and no save is lost silently.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/folder_lock.h"
+#include "platform/record_file.h"
 #include "reliability/championship_invariants.h"
 #include "reliability/live_program.h"
 #include "reliability/season_data.h"
@@ -30,6 +36,14 @@ std::string ResultsConfirmed() {
   for (int m = 0; m < 9; ++m) keys += " \"2-1\" ENTER";
   return keys + " \"S\"";
 }
+
+// The lock taken in this process is given up at the end of the test, whatever happens.
+struct LockGivenUpAtEnd {
+  ~LockGivenUpAtEnd() {
+    platform::ReleaseDataFolder();
+    platform::SetDataDirectory(".");
+  }
+};
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -113,6 +127,60 @@ TEST(ProgramsOwnNames, TakenByTheUserRefuseTheSaveAndCutNothing) {
     EXPECT_TRUE(ReadFolder(dir.path()) == start) << "a file of the folder changed";
     EXPECT_EQ(testing_support::ReadFileBytes(dir.file("notes.txt")), precious);
   }
+}
+
+// The id of a process that has ended (and been reaped): no process runs under it now.
+std::string EndedProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
+
+// A start of the real program sweeps what a killed save left and keeps the files of the
+// user's that only look like temporary files.
+TEST(ProgramsOwnNames, AStartSweepsOnlyWhatAKilledSaveLeft) {
+  testing_support::ScratchDir dir;
+  WriteStandardFolder(dir.path());
+  const FolderContents start = ReadFolder(dir.path());
+  const std::string stale = "GARE9899.A.tmp." + EndedProcessId();
+  testing_support::WriteFileBytes(dir.file(stale), "half a save");
+  const std::vector<std::string> users = {"CLASSIFICA MARCATORI.tmp", "GARE amichevoli.xlsx.tmp", "CLASSIFICA.ods.tmp.1"};
+  for (const std::string& name : users) testing_support::WriteFileBytes(dir.file(name), name);
+  LiveProgram program(TABELLON_BINARY, dir.path(), "");
+  program.endKeys();
+  ASSERT_TRUE(program.waitForExit(20000));
+  EXPECT_EQ(program.status(), 0) << program.errorOutput();
+  FolderContents expected = start;
+  for (const std::string& name : users) expected[name] = name;
+  EXPECT_TRUE(ReadFolder(dir.path()) == expected) << "the stale temporary file is gone, the user's files are kept";
+}
+
+// Taken, the lock removes what saves killed on the way left, and nothing else: not a
+// file of the user's that merely looks like one, nor a temporary file of a process that
+// is still running, nor a folder.
+TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
+  testing_support::ScratchDir dir;
+  const LockGivenUpAtEnd givenUp;
+  platform::SetDataDirectory(dir.path());
+  const std::string ended = EndedProcessId(), running = std::to_string(::getppid());
+  const std::vector<std::string> stale = {"CLAS9899.A.tmp", "GARE9899.A.tmp." + ended, "CLAS9899.A.bak.tmp." + ended,
+                                          ".tabellon.pending.tmp." + ended};
+  const std::vector<std::string> kept = {"CLAS9899.A", "GARE9899.A.tmp.x", "notes.tmp",
+                                         "CLASSIFICA MARCATORI.tmp", "GARE amichevoli.xlsx.tmp", "CLASSIFICA.ods.tmp.1",
+                                         "CLAS9899.A.bak.tmp", "CLAS9899.A.tmp.0" + ended, "GARE9899.A.tmp." + running,
+                                         "CLAS98.A.tmp." + ended, "GARE9899.a.tmp." + ended};
+  for (const std::vector<std::string>* names : {&stale, &kept}) {
+    for (const std::string& name : *names) testing_support::WriteFileBytes(dir.file(name), "x");
+  }
+  ::mkdir(dir.file("CLAS9899.B.tmp").c_str(), 0755);
+  ASSERT_EQ(platform::LockDataFolder().state, platform::FolderLockOutcome::Held);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : ReadFolder(dir.path())) names.push_back(name);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("CLAS9899.B.tmp"))) << "a folder is the user's";
 }
 
 }  // namespace

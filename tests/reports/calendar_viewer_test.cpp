@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -67,17 +67,13 @@ std::map<std::string, std::string> Files(const std::string& dir) {
 class Calendar : public ::testing::Test {
  protected:
   void SetUp() override {
-    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
-      WriteMatchday(c, 2, std::vector<std::string>(9, store::kNotPlayed));
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteMatchday(c, fixtures, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
+      WriteMatchday(c, fixtures, 2, std::vector<std::string>(9, store::kNotPlayed));
       for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Played = 1;
     });
-    MakeChampionship(dir.path(), "9899", 'B', SerieBNames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 37, {"1-0", "2-2", "0-3", "1-1", "2-0", "0-0", "3-1", "1-2", "4-4", "9-0"});
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9899", 'B', SerieBNames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteMatchday(c, fixtures, 37, {"1-0", "2-2", "0-3", "1-1", "2-0", "0-0", "3-1", "1-2", "4-4", "9-0"});
     });
   }
   RunResult Run(const std::string& keys) { return RunHeadless(keys, dir.path(), "1998-10-15"); }
@@ -187,7 +183,6 @@ TEST_F(Calendar, ADigitOnAPageStartsThatMenuEntry) {
     SCOPED_TRACE(std::string("digit ") + c.digit);
     const RunResult run = Run(std::string("\"1\" \"2\" \"1\" ENTER UP \"") + c.digit + "\"");
     EXPECT_EQ(run.screen, Run(c.sameAs).screen);
-    EXPECT_FALSE(store::FixturesFileOpen());
   }
   // The entry started is the menu's: its keys work there as usual.
   EXPECT_EQ(Run("\"1\" \"2\" \"1\" ENTER \"1\" DOWN").screen, Run("\"2\" \"1\"").screen);
@@ -199,7 +194,6 @@ TEST_F(Calendar, EscOnAPageClearsTheScreenAndEndsTheProgram) {
   EXPECT_EQ(run.end, RunResult::End::Exit);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(testing_support::RowsOf(run.screen).find_first_not_of(" \n"), std::string::npos);
-  EXPECT_FALSE(store::FixturesFileOpen());
   EXPECT_EQ(Files(dir.path()), before);
 }
 

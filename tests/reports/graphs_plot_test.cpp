@@ -21,7 +21,7 @@
 #include "platform/raster/raster_test.h"
 #include "reports/graph_text.h"
 #include "entry/matchday_fixture.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -54,7 +54,7 @@ struct Match {
 
 // Matchday day of the championship in hand: the given matches last, before them
 // the other clubs (but those left out) paired in table order, all goalless draws.
-void WriteDay(store::Championship& c, int day, const std::vector<Match>& given,
+void WriteDay(const store::Season& c, store::Fixtures& fixtures, int day, const std::vector<Match>& given,
               const std::set<std::string>& leftOut = {}) {
   std::set<std::string> placed = leftOut;
   for (const Match& match : given) {
@@ -79,8 +79,7 @@ void WriteDay(store::Championship& c, int day, const std::vector<Match>& given,
   for (int m = 1; m <= c.MatchesPerDay; ++m) {
     std::string text = matches[m - 1].text;
     text.resize(store::kMatchTextCapacity, ' ');
-    store::WriteFixture(store::FixtureRecordNumber(day, m, c.MatchesPerDay),
-                        store::FixtureRecord{text, matches[m - 1].result});
+    fixtures.SetMatch(day, m, store::FixtureRecord{text, matches[m - 1].result});
   }
 }
 
@@ -108,16 +107,14 @@ void ExpectLine(const Framebuffer& pixels, int colour, const std::vector<int>& v
 class Graph : public ::testing::Test {
  protected:
   void SetUp() override {
-    MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteDay(c, 1, {{"INTER-BARI", "2-1"}});
-      WriteDay(c, 2, {{"BARI-INTER", "1-1"}});
-      WriteDay(c, 3, {{"BARI-INTER", "3-0"}});
-      WriteDay(c, 4, {{"INTER-BARI", "N-D"}});
-      WriteDay(c, 5, {{"INTER-BARI", "PNG"}});
-      WriteDay(c, 6, {{"BARI-INTER", "0-2"}});
-      WriteDay(c, 7, {{"INTERISTI-EMPOLI", "4-0"}}, {"INTER"});
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteDay(c, fixtures, 1, {{"INTER-BARI", "2-1"}});
+      WriteDay(c, fixtures, 2, {{"BARI-INTER", "1-1"}});
+      WriteDay(c, fixtures, 3, {{"BARI-INTER", "3-0"}});
+      WriteDay(c, fixtures, 4, {{"INTER-BARI", "N-D"}});
+      WriteDay(c, fixtures, 5, {{"INTER-BARI", "PNG"}});
+      WriteDay(c, fixtures, 6, {{"BARI-INTER", "0-2"}});
+      WriteDay(c, fixtures, 7, {{"INTERISTI-EMPOLI", "4-0"}}, {"INTER"});
       SetPlayed(c, 7);
       // The legend sums the climbs: a penalty takes nothing off.
       c.Teams[6].Penalty = 2;
@@ -237,7 +234,6 @@ TEST_F(Graph, ADigitHandsOverToTheMenuWhichLeavesGraphicsAndStartsItsScreen) {
     const RunResult run = Draw("2", std::string("\"") + c.digit + "\"");
     EXPECT_EQ(run.mode, platform::DisplayMode::Text);
     EXPECT_FALSE(platform::Screen().text.cursorVisible());
-    EXPECT_FALSE(store::FixturesFileOpen());
     EXPECT_EQ(run.screen, RunHeadless(c.sameAs, dir.path(), "1998-10-15").screen);
   }
   // The menu's loop goes on: ESC there ends the program.
@@ -362,10 +358,8 @@ TEST(GraphSeason, AWinClimbsByTheRuleOfItsDivisionAndSeason) {
     ScratchDir dir;
     const std::vector<std::string>& names =
         c.serie == 'A' ? testing_support::SerieANames() : testing_support::SerieBNames();
-    MakeChampionship(dir.path(), c.season, c.serie, names, [&names](store::Championship& ch) {
-      store::OpenFixturesFile("test");
-      WriteDay(ch, 1, {{names[0] + "-" + names[1], "1-0"}});
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), c.season, c.serie, names, [&names](store::Season& ch, store::Fixtures& fixtures) {
+      WriteDay(ch, fixtures, 1, {{names[0] + "-" + names[1], "1-0"}});
       SetPlayed(ch, 1);
     });
     const std::string division = c.serie == 'A' ? "1" : "2";
@@ -386,18 +380,15 @@ TEST(GraphSeason, AWinClimbsByTheRuleOfItsDivisionAndSeason) {
 TEST(GraphSeason, A2026SeasonsPointsGraphEndsAtTheStandingsPoints) {
   ScratchDir dir;
   const std::vector<std::string>& names = testing_support::SerieANames();
-  MakeChampionship(dir.path(), "2627", 'A', names, [&names](store::Championship&) {
-    store::OpenFixturesFile("test");
+  MakeChampionship(dir.path(), "2627", 'A', names, [&names](store::Season&, store::Fixtures& fixtures) {
     for (int d = 1; d <= 3; ++d) {
       const std::vector<testing_support::Pairing> day = testing_support::FirstLegDay(names, d);
       for (int m = 1; m <= 9; ++m) {
         const testing_support::Pairing& p = day[m - 1];
-        store::WriteFixture(store::FixtureRecordNumber(d, m, 9), {testing_support::Padded(p.Text()), "PNG"});
-        store::WriteFixture(store::FixtureRecordNumber(d + 17, m, 9),
-                            {testing_support::Padded(p.away + "-" + p.home), "PNG"});
+        fixtures.SetMatch(d, m, {testing_support::Padded(p.Text()), "PNG"});
+        fixtures.SetMatch(d + 17, m, {testing_support::Padded(p.away + "-" + p.home), "PNG"});
       }
     }
-    store::CloseFixturesFile();
   });
   const char* clock = "2026-10-15T10:00:00";
   const std::vector<std::string> scores = {"2-0", "1-1", "0-3", "3-1", "0-0", "1-2", "4-0", "2-2", "1-0"};
@@ -425,10 +416,8 @@ TEST(GraphSeason, A2026SeasonsPointsGraphEndsAtTheStandingsPoints) {
 // Goals past the top of the screen (76 units): the line is cut at its edge.
 TEST(GraphSeason, ALineAboveTheTopIsCutAtTheEdgeOfTheScreen) {
   ScratchDir dir;
-  MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(), [](store::Championship& c) {
-    store::OpenFixturesFile("test");
-    for (int day = 1; day <= 12; ++day) WriteDay(c, day, {{"INTER-BARI", "9-0"}});
-    store::CloseFixturesFile();
+  MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+    for (int day = 1; day <= 12; ++day) WriteDay(c, fixtures, day, {{"INTER-BARI", "9-0"}});
     SetPlayed(c, 12);
   });
   const RunResult run = RunHeadless("\"1\" \"4\" \"2\" ENTER \"a\" \"f\" \"2\"", dir.path(), "1998-10-15");

@@ -27,17 +27,26 @@ class Standings : public ::testing::Test {
   ScratchDir dir;
 };
 
-TEST_F(Standings, SerieAShowsEighteenClubsUnderGroupedTitles) {
-  EXPECT_SCREEN("standings_serie_a", Run("\"1\" \"1\"").screen);
-}
+struct TableCase {
+  const char* name;
+  const char* expected;
+  const char* keys;
+};
 
-TEST_F(Standings, SerieBShowsTwentyClubsWithTheBottomRuleOnTheLastRow) {
-  EXPECT_SCREEN("standings_serie_b", Run("\"2\" \"1\"").screen);
-}
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_F(Standings, ANewChampionshipShowsEveryFigureAsZero) {
-  EXPECT_SCREEN("standings_new_championship", Run("\"1\" \"1\" LEFT").screen);
-}
+class StandingsTable : public Standings, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(StandingsTable, MatchesItsLayout) { EXPECT_SCREEN(GetParam().expected, Run(GetParam().keys).screen); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, StandingsTable,
+    ::testing::Values(TableCase{"SerieAShowsEighteenClubsUnderGroupedTitles", "standings_serie_a", "\"1\" \"1\""},
+                      TableCase{"SerieBShowsTwentyClubsWithTheBottomRuleOnTheLastRow", "standings_serie_b",
+                                "\"2\" \"1\""},
+                      TableCase{"ANewChampionshipShowsEveryFigureAsZero", "standings_new_championship",
+                                "\"1\" \"1\" LEFT"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Standings, TheArrowsRedrawTheTableOfTheChampionshipSwitchedTo) {
   EXPECT_EQ(Run("\"1\" \"1\" LEFT RIGHT").screen, Run("\"1\" \"1\"").screen);

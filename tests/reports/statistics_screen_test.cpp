@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -59,6 +59,24 @@ std::string Cells(const std::string& screen, int row, int first, int last) {
 std::string LeftBox(const std::string& screen, int row) { return Cells(screen, row, 32, 38); }
 std::string RightBox(const std::string& screen, int row) { return Cells(screen, row, 71, 77); }
 
+// A row of boxes as shown: the left box's cells and the right box's (nullptr: not looked at).
+struct BoxRow {
+  int row;
+  const char* left;
+  const char* right;
+};
+
+void ExpectBoxes(const std::string& screen, std::initializer_list<BoxRow> rows) {
+  for (const BoxRow& r : rows) {
+    if (r.left) {
+      EXPECT_EQ(LeftBox(screen, r.row), r.left) << "row " << r.row;
+    }
+    if (r.right) {
+      EXPECT_EQ(RightBox(screen, r.row), r.right) << "row " << r.row;
+    }
+  }
+}
+
 // A matchday's results in match order; each match gets a distinct pair of clubs.
 using testing_support::WriteMatchday;
 
@@ -73,17 +91,13 @@ const std::vector<std::string> kSecondDay = {"1-2", "0-3", "2-2", "3-1", "N-D", 
 class Statistics : public ::testing::Test {
  protected:
   void SetUp() override {
-    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 1, kFirstDay);
-      WriteMatchday(c, 2, kSecondDay);
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteMatchday(c, fixtures, 1, kFirstDay);
+      WriteMatchday(c, fixtures, 2, kSecondDay);
       SetPlayed(c, 2);
     });
-    MakeChampionship(dir.path(), "9798", 'A', SerieANames(), [](store::Championship& c) {
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 1, kFirstDay);
-      store::CloseFixturesFile();
+    MakeChampionship(dir.path(), "9798", 'A', SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
+      WriteMatchday(c, fixtures, 1, kFirstDay);
       SetPlayed(c, 1);
     });
     MakeChampionship(dir.path(), "9697", 'A', SerieANames());
@@ -96,30 +110,23 @@ class Statistics : public ::testing::Test {
 TEST_F(Statistics, FiguresOfTwoMatchdaysCountOnlyTheMatchesWithAScore) {
   const std::string screen = Run("\"1\" \"8\"").screen;
   EXPECT_SCREEN("statistics_two_matchdays", screen);
-  // 33 home and 12 away goals; 45 goals over 2 matchdays.
-  EXPECT_EQ(LeftBox(screen, 6), "   33  ");
-  EXPECT_EQ(RightBox(screen, 6), "   12  ");
-  EXPECT_EQ(LeftBox(screen, 9), " 73.33 ");
-  EXPECT_EQ(RightBox(screen, 9), " 26.67 ");
-  EXPECT_EQ(LeftBox(screen, 12), "   45  ");
-  EXPECT_EQ(RightBox(screen, 12), " 22.50 ");
-  // 10 home wins, 2 away wins and 4 draws over the 16 matches with a score.
-  EXPECT_EQ(LeftBox(screen, 15), "   10  ");
-  EXPECT_EQ(RightBox(screen, 15), " 62.50 ");
-  EXPECT_EQ(LeftBox(screen, 18), "    2  ");
-  EXPECT_EQ(RightBox(screen, 18), " 12.50 ");
-  EXPECT_EQ(LeftBox(screen, 21), "    4  ");
-  EXPECT_EQ(RightBox(screen, 21), " 25.00 ");
+  // 33 home and 12 away goals; 45 goals over 2 matchdays; 10 home wins, 2 away wins and
+  // 4 draws over the 16 matches with a score.
+  ExpectBoxes(screen, {{6, "   33  ", "   12  "},
+                       {9, " 73.33 ", " 26.67 "},
+                       {12, "   45  ", " 22.50 "},
+                       {15, "   10  ", " 62.50 "},
+                       {18, "    2  ", " 12.50 "},
+                       {21, "    4  ", " 25.00 "}});
 }
 
 TEST_F(Statistics, OneMatchdayWithEveryGoalAtHome) {
   const std::string screen = Run("\"1\" LEFT \"8\"").screen;
   EXPECT_SCREEN("statistics_one_matchday", screen);
-  EXPECT_EQ(LeftBox(screen, 9), " 100.00");
-  EXPECT_EQ(RightBox(screen, 9), " 0.00  ");
-  EXPECT_EQ(RightBox(screen, 12), " 20.00 ");
-  EXPECT_EQ(RightBox(screen, 15), " 77.78 ");
-  EXPECT_EQ(RightBox(screen, 21), " 22.22 ");
+  ExpectBoxes(screen, {{9, " 100.00", " 0.00  "},
+                       {12, nullptr, " 20.00 "},
+                       {15, nullptr, " 77.78 "},
+                       {21, nullptr, " 22.22 "}});
 }
 
 TEST_F(Statistics, TheSeasonSwitchRewritesTheFiguresInPlace) {
@@ -155,7 +162,6 @@ TEST_F(Statistics, NoFileIsWritten) {
     after[entry.path().filename().string()] = testing_support::ReadFileBytes(entry.path().string());
   }
   EXPECT_EQ(after, before);
-  EXPECT_FALSE(store::FixturesFileOpen());
 }
 
 TEST_F(Statistics, AFixturesFileShorterThanTheMatchdaysPlayedIsARunTimeError) {
@@ -174,18 +180,12 @@ TEST(StatisticsOfARealSeason, SerieA1998To99) {
   const std::string screen = RunHeadless("\"1\" \"8\"", dir.path(), "1998-10-15").screen;
   EXPECT_SCREEN("statistics_serie_a_1998_99", screen);
   // 845 goals in 306 matches: 529 at home, 316 away; 168 home wins, 57 away wins, 81 draws.
-  EXPECT_EQ(LeftBox(screen, 6), "  529  ");
-  EXPECT_EQ(RightBox(screen, 6), "  316  ");
-  EXPECT_EQ(LeftBox(screen, 9), " 62.60 ");
-  EXPECT_EQ(RightBox(screen, 9), " 37.40 ");
-  EXPECT_EQ(LeftBox(screen, 12), "  845  ");
-  EXPECT_EQ(RightBox(screen, 12), " 24.85 ");
-  EXPECT_EQ(LeftBox(screen, 15), "  168  ");
-  EXPECT_EQ(RightBox(screen, 15), " 54.90 ");
-  EXPECT_EQ(LeftBox(screen, 18), "   57  ");
-  EXPECT_EQ(RightBox(screen, 18), " 18.63 ");
-  EXPECT_EQ(LeftBox(screen, 21), "   81  ");
-  EXPECT_EQ(RightBox(screen, 21), " 26.47 ");
+  ExpectBoxes(screen, {{6, "  529  ", "  316  "},
+                       {9, " 62.60 ", " 37.40 "},
+                       {12, "  845  ", " 24.85 "},
+                       {15, "  168  ", " 54.90 "},
+                       {18, "   57  ", " 18.63 "},
+                       {21, "   81  ", " 26.47 "}});
 }
 
 }  // namespace

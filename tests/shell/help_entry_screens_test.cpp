@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
@@ -24,7 +24,7 @@ using testing_support::SerieANames;
 using testing_support::SerieBNames;
 
 // Penalties of one and of several points on clubs of both halves of the list.
-void SomePenalties(store::Championship& c) {
+void SomePenalties(store::Season& c) {
   c.Teams[3].Penalty = 1;
   c.Teams[3].Points = -1;
   c.Teams[c.MatchesPerDay + 3].Penalty = 12;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -29,21 +29,18 @@ std::string Pairing(int m) {
   return SerieANames()[static_cast<std::size_t>(m - 1)] + "-" + SerieANames()[static_cast<std::size_t>(m + 8)];
 }
 
-void WriteMatchday(int day, const std::vector<std::string>& results) {
+void WriteMatchday(store::Fixtures& fixtures, int day, const std::vector<std::string>& results) {
   for (int m = 1; m <= 9; ++m) {
     std::string text = Pairing(m);
     text.resize(store::kMatchTextCapacity, ' ');
-    store::WriteFixture(store::FixtureRecordNumber(day, m, 9),
-                        store::FixtureRecord{text, results.at(static_cast<std::size_t>(m - 1))});
+    fixtures.SetMatch(day, m, store::FixtureRecord{text, results.at(static_cast<std::size_t>(m - 1))});
   }
 }
 
 // Serie A 98/99: the calendar of matchdays 1 and 2 entered, the results of matchday 1 stored.
-void FirstMatchdayPlayed(store::Championship& c) {
-  store::OpenFixturesFile("test");
-  WriteMatchday(1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
-  WriteMatchday(2, std::vector<std::string>(9, store::kNotPlayed));
-  store::CloseFixturesFile();
+void FirstMatchdayPlayed(store::Season& c, store::Fixtures& fixtures) {
+  WriteMatchday(fixtures, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
+  WriteMatchday(fixtures, 2, std::vector<std::string>(9, store::kNotPlayed));
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Played = 1;
 }
 

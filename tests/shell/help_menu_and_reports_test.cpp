@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/championship_fixture.h"
@@ -27,7 +27,7 @@ using testing_support::SerieBNames;
 
 // Figures that differ from club to club in every column, so that a club's figures
 // written on another club's row show.
-void DistinctFigures(store::Championship& c) {
+void DistinctFigures(store::Season& c) {
   for (int k = 1; k <= c.TeamCount; ++k) {
     store::StandingRecord& t = c.Teams[k];
     t.Points = static_cast<int16_t>(100 - k);
@@ -50,11 +50,9 @@ void DistinctFigures(store::Championship& c) {
 using testing_support::WriteMatchday;
 
 // Two played matchdays, every club having played both.
-void TwoMatchdays(store::Championship& c) {
-  store::OpenFixturesFile("test");
-  WriteMatchday(c, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
-  WriteMatchday(c, 2, {"1-2", "0-3", "2-2", "3-1", "5-0", "1-1", "4-3", "2-0", "2-0"});
-  store::CloseFixturesFile();
+void TwoMatchdays(store::Season& c, store::Fixtures& fixtures) {
+  WriteMatchday(c, fixtures, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
+  WriteMatchday(c, fixtures, 2, {"1-2", "0-3", "2-2", "3-1", "5-0", "1-1", "4-3", "2-0", "2-0"});
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Played = 2;
 }
 
@@ -64,12 +62,10 @@ void TwoMatchdays(store::Championship& c) {
 class HelpOnReports : public ::testing::Test {
  protected:
   void SetUp() override {
-    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Championship& c) {
+    MakeChampionship(dir.path(), "9899", 'A', SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
       DistinctFigures(c);
-      store::OpenFixturesFile("test");
-      WriteMatchday(c, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
-      WriteMatchday(c, 2, std::vector<std::string>(9, store::kNotPlayed));
-      store::CloseFixturesFile();
+      WriteMatchday(c, fixtures, 1, {"2-1", "0-0", "N-D", "3-3", "1-0", "0-2", "1-1", "4-2", "0-1"});
+      WriteMatchday(c, fixtures, 2, std::vector<std::string>(9, store::kNotPlayed));
     });
     MakeChampionship(dir.path(), "9899", 'B', SerieBNames(), DistinctFigures);
     MakeChampionship(dir.path(), "9798", 'A', SerieANames(), TwoMatchdays);

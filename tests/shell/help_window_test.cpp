@@ -12,10 +12,11 @@
 #include "platform/headless/headless_display.h"
 #include "platform/headless/key_script.h"
 #include "platform/platform.h"
-#include "shell/extended_key.h"
+#include "screen/key_reader.h"
+#include "reports/graphs_screen.h"
 #include "shell/help.h"
 #include "shell/program.h"
-#include "shell/screen_context.h"
+#include "screen/screen_context.h"
 #include "support/championship_fixture.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
@@ -76,9 +77,10 @@ constexpr Step kGraphicSteps[] = {
 constexpr int kBlack = 0, kGreen = 2, kCyan = 3, kRed = 4, kWhite = 15;
 
 TEST(HelpWindow, GrowsInFiveFramesEachAfterAPauseOfOneMillisecond) {
+  screen::ScreenContext context;
   platform::HeadlessDisplay& display = InstallRecordingDisplay("");
   // No help topic in use: only the window is drawn.
-  shell::OpenHelp();
+  shell::OpenHelp(context);
   EXPECT_EQ(display.pauses(), (std::vector<int>{1, 1, 1, 1, 1}));
   ASSERT_EQ(display.pauseScreens().size(), 5u);
   EXPECT_EQ(display.pauseScreens()[0]->text, BlankScreen()) << "nothing is drawn before the first pause";
@@ -90,14 +92,15 @@ TEST(HelpWindow, GrowsInFiveFramesEachAfterAPauseOfOneMillisecond) {
 }
 
 TEST(HelpWindow, OverTheDrawnGraphGrowsInGraphicsMode) {
+  screen::ScreenContext context;
   platform::HeadlessDisplay& display = InstallRecordingDisplay("ESC");
   platform::Graphics& g = platform::TheGraphics();
   g.open();
   // A white graph behind the window: the window blacks out its part of it.
   g.setFillColor(kWhite);
   g.bar(0, 0, 639, 479);
-  shell::ActivateTopic(shell::HelpTopic::Graphs);
-  shell::OpenHelp();
+  screen::ActivateTopic(context, screen::HelpTopic::Graphs);
+  shell::OpenHelp(context);
 
   EXPECT_EQ(display.pauses(), (std::vector<int>{1, 1, 1, 1, 1}));
   ASSERT_EQ(display.pauseScreens().size(), 5u);
@@ -126,10 +129,11 @@ int InkCount(int colour, int x1, int y1, int x2, int y2) {
 }
 
 TEST(HelpWindow, TheGraphTopicWritesSixteenLinesAndDrawsTheKeyToTheLines) {
+  screen::ScreenContext context;
   InstallRecordingDisplay("ESC");
   platform::TheGraphics().open();
-  shell::ActivateTopic(shell::HelpTopic::Graphs);
-  shell::OpenHelp();
+  screen::ActivateTopic(context, screen::HelpTopic::Graphs);
+  shell::OpenHelp(context);
   const platform::Framebuffer& pixels = platform::Screen().pixels;
 
   // Each of the sixteen text lines puts white ink on its 8-pixel band from x = 175.
@@ -157,10 +161,11 @@ TEST(HelpWindow, TheGraphTopicWritesSixteenLinesAndDrawsTheKeyToTheLines) {
 }
 
 TEST(HelpWindow, AfterTheGraphTopicNothingIsRedrawnByTheHelp) {
+  screen::ScreenContext context;
   platform::HeadlessDisplay& display = InstallRecordingDisplay("F1 UP ESC");
   platform::TheGraphics().open();
-  shell::ActivateTopic(shell::HelpTopic::Graphs);
-  shell::OpenHelp();
+  screen::ActivateTopic(context, screen::HelpTopic::Graphs);
+  shell::OpenHelp(context);
   EXPECT_EQ(display.keysLeft(), 0u)
       << "the keys before ESC were taken by the window, ESC closed it";
   // The graphs screen redraws itself; the help leaves the window as it was.
@@ -171,40 +176,42 @@ TEST(HelpWindow, AfterTheGraphTopicNothingIsRedrawnByTheHelp) {
 }
 
 TEST(HelpWindow, TheGraphsQuestionsTopicIsBlankedAwayAtEsc) {
+  screen::ScreenContext context;
   InstallRecordingDisplay("");
-  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
-  EXPECT_THROW(shell::OpenHelp(), platform::EndOfInput);
+  screen::ActivateTopic(context, screen::HelpTopic::GraphsPrompt);
+  EXPECT_THROW(shell::OpenHelp(context), platform::EndOfInput);
   EXPECT_SCREEN("help_grafdom_open", testing_support::ScreenWithCursor(platform::Screen()));
 
   InstallRecordingDisplay("ESC");
-  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
-  shell::OpenHelp();
+  screen::ActivateTopic(context, screen::HelpTopic::GraphsPrompt);
+  shell::OpenHelp(context);
   EXPECT_EQ(TextScreen(), BlankScreen());
 }
 
 TEST(HelpWindow, TheClubChoiceOfTheGraphsIsRepaintedUpToTheClubAsked) {
   InstallRecordingDisplay("");
-  shell::RepaintUnderHelp(4, shell::RepaintKind::GraphsClubChoice);
+  reports::RepaintClubChoice(4);
   EXPECT_SCREEN("help_graphs_club_choice_repaint", testing_support::ScreenWithCursor(platform::Screen()));
 }
 
 TEST(HelpWindow, OpensFromTheExtendedKeyReaderWhichThenHoldsF1sCode) {
+  screen::ScreenContext context;
   platform::HeadlessDisplay& display = InstallRecordingDisplay("BYTE:59 \"x\" ESC");
-  shell::SetHelpHook(&shell::OpenHelp);
-  shell::ActivateTopic(shell::HelpTopic::GraphsPrompt);
+  context.OpenHelp = [&context] { shell::OpenHelp(context); };
+  screen::ActivateTopic(context, screen::HelpTopic::GraphsPrompt);
   // The 0 of the extended key has been read; the reader takes F1's code.
-  shell::ReadExtendedKey();
+  screen::ReadExtendedKey(context);
   EXPECT_EQ(display.pauses().size(), 5u) << "the window was opened";
   EXPECT_EQ(display.keysLeft(), 0u) << "x and ESC were read by the window";
-  EXPECT_EQ(shell::screenContext.Key, ';');
+  EXPECT_EQ(context.Key, ';');
 
   // With the which-match question open the reader opens nothing.
   platform::HeadlessDisplay& quiet = InstallRecordingDisplay("BYTE:59 ESC");
-  shell::screenContext.MatchChoicePrompt = true;
-  shell::ReadExtendedKey();
+  context.MatchChoicePrompt = true;
+  screen::ReadExtendedKey(context);
   EXPECT_TRUE(quiet.pauses().empty());
   EXPECT_EQ(quiet.keysLeft(), 1u) << "ESC is left for the question";
-  EXPECT_EQ(shell::screenContext.Key, ';');
+  EXPECT_EQ(context.Key, ';');
 }
 
 class HelpKeys : public ::testing::Test {

@@ -98,24 +98,27 @@ TEST_P(SeasonAndDivisionSwitch, LoadsTheChampionshipOrFallsBackWithTheLowTone) {
 }
 
 // Serie A has 98/99, 99/00 and 00/01; Serie B 95/96 and 98/99. In October 1998 the start-up
-// probes from 99/00 downwards, so Serie A starts on 99/00 and Serie B on 98/99.
+// probes from 99/00 downwards, so Serie A starts on 99/00 and Serie B on 98/99. The clock's
+// century window then names 1900/01 to 1999/00: 00/01 is 1900/01, its first season.
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeasonAndDivisionSwitch,
     ::testing::Values(Switch{"start", "", "A", "99/00", 0},
-                      Switch{"right to the next season", "RIGHT", "A", "00/01", 0},
-                      // In 1998 the clock reads 00/01 as 1900/01: the nearest later season of
-                      // Serie A from there is 98/99; from 99/00, the window's last, there is none.
-                      Switch{"right from 00/01 to the nearest later season", "RIGHT RIGHT", "A", "98/99", 0},
+                      // 99/00 is the window's last season: the arrow stops there.
+                      Switch{"right at the window's last season stays", "RIGHT", "A", "99/00", 1},
+                      Switch{"right to the next season", "LEFT RIGHT", "A", "99/00", 0},
+                      // From 00/01, read as 1900/01, the nearest later season of Serie A is 98/99.
+                      Switch{"right from 00/01 to the nearest later season", "LEFT LEFT RIGHT", "A", "98/99", 0},
                       Switch{"left to the previous season", "LEFT", "A", "98/99", 0},
                       // Before 98/99 the nearest season of Serie A is 00/01, read as 1900/01 (a
                       // season without files in either direction: SeasonArrows).
                       Switch{"left to the nearest earlier season", "LEFT LEFT", "A", "00/01", 0},
-                      Switch{"left from 00/01 to 99/00", "RIGHT LEFT", "A", "99/00", 0},
+                      // 00/01 is the window's first season: the arrow stops there, not on to 99/00.
+                      Switch{"left at the window's first season stays", "LEFT LEFT LEFT", "A", "00/01", 1},
                       Switch{"up on Serie A reloads it without a tone", "UP", "A", "99/00", 0},
                       Switch{"down without that season in B takes B's own", "DOWN", "B", "98/99", 1},
                       Switch{"down with the season in B", "LEFT DOWN", "B", "98/99", 0},
                       Switch{"down on Serie B stays", "LEFT DOWN DOWN", "B", "98/99", 0},
-                      Switch{"capital M acts as Right", "\"M\"", "A", "00/01", 0},
+                      Switch{"capital M acts as Right", "\"K\" \"M\"", "A", "99/00", 0},
                       Switch{"capital K acts as Left", "\"K\"", "A", "98/99", 0},
                       Switch{"capital P and H act as Down and Up", "\"K\" \"P\" \"H\"", "A", "98/99", 0},
                       Switch{"lower case letters do not switch", "\"mkph\"", "A", "99/00", 0}),

@@ -14,7 +14,7 @@
 #include "platform/headless/headless_display.h"
 #include "platform/platform.h"
 #include "platform/record_file.h"
-#include "shell/control_flow.h"
+#include "screen/control_flow.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -46,7 +46,7 @@ struct Case {
 TEST(ProgramEnd, EveryWayOutGivesItsStatusAndLine) {
   const Case cases[] = {
       {"keys ran out", [] {}, Way::KeysRanOut, 0, ""},
-      {"exit", [] { throw shell::ExitProgram{1, "Triplex: font file not found"}; }, Way::Exit, 1,
+      {"exit", [] { throw screen::ExitProgram{1, "Triplex: font file not found"}; }, Way::Exit, 1,
        "Triplex: font file not found"},
       {"run-time error", [] { throw platform::RunTimeError(101, "SaveStandings", "No space left on device"); },
        Way::RunTimeError, 101, platform::RunTimeError(101, "SaveStandings", "No space left on device").what()},

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/speaker.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "support/championship_fixture.h"
 #include "support/headless_run.h"
 
@@ -54,7 +54,7 @@ TEST_F(SeasonArrows, StepOverTheSeasonsWithoutFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     const RunResult run = Run(c.keys);
-    EXPECT_EQ(store::championship.SeasonCode, c.season);
+    EXPECT_EQ(run.season.SeasonCode, c.season);
     EXPECT_EQ(LowTones(run), c.lowTones);
   }
 }
@@ -63,6 +63,32 @@ TEST_F(SeasonArrows, TheScreenShowsTheSeasonReached) {
   EXPECT_NE(Run("LEFT LEFT").screen.find("STAGIONE  97/98"), std::string::npos);
   EXPECT_EQ(Run("\"1\" LEFT LEFT").screen, Run("LEFT LEFT \"1\"").screen);
   EXPECT_NE(Run("\"1\" LEFT LEFT").screen.find("◄ 97/98 ►"), std::string::npos);
+}
+
+// Serie A at both ends of the window of a clock in March 2025 (today's season 2024/25
+// names 1926/27 to 2025/26), and 2024/25; the program starts on the latest, 2025/26.
+TEST(SeasonArrowsAtTheWindow, StopAtItsEndsWithTheLowTone) {
+  ScratchDir dir;
+  for (const char* code : {"2627", "2425", "2526"}) MakeChampionship(dir.path(), code, 'A', SerieANames());
+  const struct {
+    const char* keys;
+    const char* season;
+    int lowTones;
+  } cases[] = {
+      {"", "2526", 0},
+      {"RIGHT", "2526", 1},  // not on to 1926/27, whose code follows 2526
+      {"LEFT", "2425", 0},
+      {"LEFT LEFT", "2627", 0},       // 1926/27, over the seasons without files
+      {"LEFT LEFT LEFT", "2627", 1},  // not on to 2025/26, whose code comes before 2627
+      {"LEFT LEFT RIGHT", "2425", 0},
+      {"\"1\" LEFT LEFT LEFT", "2627", 1},  // the standings switch alike
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const RunResult run = RunHeadless(std::string("\"1\" ") + c.keys, dir.path(), "2025-03-01");
+    EXPECT_EQ(run.season.SeasonCode, c.season);
+    EXPECT_EQ(LowTones(run), c.lowTones);
+  }
 }
 
 }  // namespace

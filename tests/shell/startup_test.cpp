@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/folder_lock.h"
 #include "support/championship_fixture.h"
@@ -113,20 +114,22 @@ TEST(SeasonDiscovery, AFileOfThisSeasonIsFoundAndTheOtherDivisionIsCreated) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("CLAS9900.B")));
 }
 
-TEST(SeasonDiscovery, NextSeasonsFileIsFoundBeforeThisSeasons) {
-  ScratchDir dir;
-  MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames());
-  MakeChampionship(dir.path(), "9900", 'A', testing_support::SerieANames());
-  RunResult run = RunHeadless("\"1\"", dir.path(), "1998-10-15");
-  EXPECT_EQ(Cells(run, 8, 5, 19), "STAGIONE  99/00");
-}
-
-TEST(SeasonDiscovery, TheSeasonAfterNextIsNeverProbed) {
-  ScratchDir dir;
-  MakeChampionship(dir.path(), "0001", 'A', testing_support::SerieANames());
-  MakeChampionship(dir.path(), "9798", 'A', testing_support::SerieANames());
-  RunResult run = RunHeadless("\"1\"", dir.path(), "1998-10-15");
-  EXPECT_EQ(Cells(run, 8, 5, 19), "STAGIONE  97/98");
+// Of the seasons up to the one after today's, the latest found is loaded.
+TEST(SeasonDiscovery, TheLatestSeasonUpToNextIsLoaded) {
+  const struct {
+    const char* name;
+    std::vector<const char*> seasons;  // the Serie A championships in the folder
+    const char* shown;
+  } cases[] = {
+      {"next season's file is found before this season's", {"9899", "9900"}, "STAGIONE  99/00"},
+      {"the season after next is never probed", {"0001", "9798"}, "STAGIONE  97/98"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    for (const char* season : c.seasons) MakeChampionship(dir.path(), season, 'A', testing_support::SerieANames());
+    EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "1998-10-15"), 8, 5, 19), c.shown);
+  }
 }
 
 TEST(SeasonDiscovery, KeyTwoLoadsTheSeasonFoundForSerieB) {
@@ -213,7 +216,7 @@ TEST(SeasonDiscovery, AStandingsFileWithImpossibleMatchesPlayedIsNamedAsDamaged)
     SCOPED_TRACE(c.played);
     ScratchDir dir;
     MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(),
-                     [&c](store::Championship& ch) { ch.Teams[3].Played = static_cast<int16_t>(c.played); });
+                     [&c](store::Season& ch) { ch.Teams[3].Played = static_cast<int16_t>(c.played); });
     MakeChampionship(dir.path(), "9899", 'B', testing_support::SerieBNames());
     const std::string before = ReadFileBytes(dir.file("CLAS9899.A"));
     // The graph of the third club's points, which reads every matchday it played.

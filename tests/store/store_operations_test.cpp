@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "platform/core/child_process.h"
-#include "store/championship.h"
+#include "store/change.h"
+#include "store/fixtures.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_test_support.h"
 
 namespace {
 
-using store::championship;
 using store::FixtureRecord;
 using store::StandingRecord;
 using testing_support::ReadFileBytes;
@@ -26,7 +27,7 @@ using testing_support::WriteFileBytes;
 class Store : public store_tests::StoreTest {
  protected:
   // Names T1..Tn, with the given points, in table order.
-  static void SetTeams(const std::vector<int>& points) {
+  void SetTeams(const std::vector<int>& points) {
     for (std::size_t k = 1; k <= points.size(); ++k) {
       championship.Teams[k] = Team("T" + std::to_string(k), static_cast<int16_t>(points[k - 1]));
       championship.Teams[k].Won = static_cast<int16_t>(k);  // travels with its team
@@ -40,7 +41,7 @@ class Store : public store_tests::StoreTest {
     return names;
   }
 
-  static std::vector<std::string> TeamsInMemory() {
+  std::vector<std::string> TeamsInMemory() const {
     std::vector<std::string> names;
     for (int k = 1; k <= championship.TeamCount; ++k) names.push_back(championship.Teams[k].Name);
     return names;
@@ -76,7 +77,7 @@ TEST_F(Store, CreateChampionshipFilesWritesZerosAndPlaceholders) {
     // A file of the same name is replaced without a question.
     WriteFileBytes(dir.file(std::string("GARE9899.") + c.serie), "old calendar");
 
-    store::CreateChampionshipFiles();
+    store::CreateChampionshipFiles(championship);
 
     const std::string standings = ReadFileBytes(dir.file(std::string("CLAS9899.") + c.serie));
     const std::string fixtures = ReadFileBytes(dir.file(std::string("GARE9899.") + c.serie));
@@ -111,11 +112,11 @@ TEST_F(Store, StandingsFileExistsByDivisionLetterOrSeasonCode) {
       {"A", true},     {"B", true},      {"9899", true},  {"0001", true},  {"9900", false}, {"C", false},
       {"AB", true},    {"ABC", false},   {"989", false},  {"98990", false}, {"", false},
   };
-  for (const Case& c : withSerieA) EXPECT_EQ(store::StandingsFileExists(c.argument), c.exists) << '"' << c.argument << '"';
+  for (const Case& c : withSerieA) EXPECT_EQ(store::StandingsFileExists(championship, c.argument), c.exists) << '"' << c.argument << '"';
 
   Use("0001", 'B', 20);
   const Case withSerieB[] = {{"A", true}, {"B", false}, {"9899", true}, {"0001", false}};
-  for (const Case& c : withSerieB) EXPECT_EQ(store::StandingsFileExists(c.argument), c.exists) << '"' << c.argument << '"';
+  for (const Case& c : withSerieB) EXPECT_EQ(store::StandingsFileExists(championship, c.argument), c.exists) << '"' << c.argument << '"';
   EXPECT_EQ(championship.SeasonCode, "0001") << "it changes nothing";
 }
 
@@ -130,7 +131,7 @@ TEST_F(Store, LoadStandingsTakesTheCountsFromTheFile) {
     for (int k = 1; k <= c.records; ++k) teams.push_back(Team("S" + std::to_string(k), static_cast<int16_t>(30 - k)));
     WriteStandings("CLAS9899.A", teams);
     Use("9899", 'A', 20);
-    store::LoadStandings();
+    store::LoadStandings(championship);
     EXPECT_EQ(championship.TeamCount, c.records);
     EXPECT_EQ(championship.MatchesPerDay, c.matchesPerDay);
     for (int k = 1; k <= c.records; ++k) {
@@ -157,7 +158,7 @@ TEST_F(Store, LoadStandingsFindsTheLargestPlayedAsASignedNumber) {
     WriteStandings("CLAS9899.A", teams);
     Use("9899", 'A', 18);
     championship.MaxPlayed = 99;
-    store::LoadStandings();
+    store::LoadStandings(championship);
     EXPECT_EQ(championship.MaxPlayed, c.maxPlayed) << c.played.size() << " teams";
   }
 }
@@ -169,8 +170,8 @@ TEST_F(Store, LoadStandingsSetsTheSeasonLabel) {
   };
   for (const Case& c : {Case{"0001", "00/01"}, Case{"9899", "98/99"}, Case{"9900", "99/00"}}) {
     Use(c.code, 'B', 20);
-    WriteStandings(store::StandingsFileName(), {Team("ROMA"), Team("LAZIO")});
-    store::LoadStandings();
+    WriteStandings(store::StandingsFileName(championship), {Team("ROMA"), Team("LAZIO")});
+    store::LoadStandings(championship);
     EXPECT_EQ(championship.SeasonLabel, c.label);
   }
 }
@@ -192,7 +193,7 @@ TEST_F(Store, SaveStandingsOrdersByPointsKeepingTableOrderOnTies) {
     Use("9899", 'A', 18);
     SetTeams(c.points);
     const std::vector<std::string> before = TeamsInMemory();
-    store::SaveStandings();
+    store::SaveStandings(championship);
 
     const std::vector<StandingRecord> saved = ReadStandings("CLAS9899.A");
     EXPECT_EQ(NamesOf(saved), c.order);
@@ -200,7 +201,7 @@ TEST_F(Store, SaveStandingsOrdersByPointsKeepingTableOrderOnTies) {
       EXPECT_EQ(team.Won, std::stoi(team.Name.substr(1))) << "the whole record moves with its team";
     }
     EXPECT_EQ(TeamsInMemory(), before) << "Teams keeps its order until the next load";
-    store::LoadStandings();
+    store::LoadStandings(championship);
     EXPECT_EQ(TeamsInMemory(), c.order);
   }
 }
@@ -210,7 +211,7 @@ TEST_F(Store, SaveStandingsOfAFullSerieB) {
   std::vector<int> points;
   for (int k = 1; k <= 20; ++k) points.push_back(k % 4);
   SetTeams(points);
-  store::SaveStandings();
+  store::SaveStandings(championship);
   std::vector<std::string> expected;
   for (int p = 3; p >= 0; --p) {
     for (int k = 1; k <= 20; ++k) {
@@ -229,8 +230,8 @@ TEST_F(Store, IsDayEnteredLooksAtTheFirstMatchOfTheDay) {
   for (const Case& c : {Case{'A', 18, 9}, Case{'B', 20, 10}}) {
     Use("9899", c.serie, c.teams);
     for (int k = 1; k <= c.teams; ++k) championship.Teams[k] = Team("T" + std::to_string(k));
-    store::CreateChampionshipFiles();
-    const std::string name = store::FixturesFileName();
+    store::CreateChampionshipFiles(championship);
+    const std::string name = store::FixturesFileName(championship);
     std::string bytes = ReadFileBytes(dir.file(name));
     const std::string entered = FixtureRecordBytes("ROMA-LAZIO             ", "PNG");
     bytes.replace(static_cast<std::size_t>(c.record) * 28, 28, entered);
@@ -238,10 +239,10 @@ TEST_F(Store, IsDayEnteredLooksAtTheFirstMatchOfTheDay) {
     bytes.replace(static_cast<std::size_t>(c.record - 1) * 28, 28, entered);
     WriteFileBytes(dir.file(name), bytes);
 
-    EXPECT_FALSE(store::IsDayEntered(1)) << c.serie;
-    EXPECT_TRUE(store::IsDayEntered(2)) << c.serie;
-    EXPECT_FALSE(store::IsDayEntered(3)) << c.serie;
-    EXPECT_FALSE(store::IsDayEntered(2 * c.teams - 2)) << c.serie;
+    EXPECT_FALSE(store::IsDayEntered(championship, 1)) << c.serie;
+    EXPECT_TRUE(store::IsDayEntered(championship, 2)) << c.serie;
+    EXPECT_FALSE(store::IsDayEntered(championship, 3)) << c.serie;
+    EXPECT_FALSE(store::IsDayEntered(championship, 2 * c.teams - 2)) << c.serie;
   }
 }
 
@@ -262,7 +263,7 @@ TEST_F(Store, ADayIsEnteredUnlessItsFirstTextBeginsWithDatiAndABlank) {
   Use("9899", 'A', 18);
   for (const Case& c : cases) {
     WriteFileBytes(dir.file("GARE9899.A"), FixtureRecordBytes(c.matchText, "PNG"));
-    EXPECT_EQ(store::IsDayEntered(1), c.entered) << '"' << c.matchText << '"';
+    EXPECT_EQ(store::IsDayEntered(championship, 1), c.entered) << '"' << c.matchText << '"';
   }
 }
 
@@ -285,30 +286,31 @@ TEST_F(Store, DamagedFilesAreRunTimeErrorsWithAReason) {
     return all;
   };
   const std::string placeholder = FixtureRecordBytes("DATI NON DISPONIBILI   ", "PNG");
+  const std::function<void()> load = [this] { store::LoadStandings(championship); };
   const Case cases[] = {
-      {"a name longer than its field", repeat(record, 17) + badName, {}, store::LoadStandings, 100,
+      {"a name longer than its field", repeat(record, 17) + badName, {}, load, 100,
        "CLAS9899.A: damaged file: team name length 12 exceeds its capacity of 11"},
-      {"a standings file of 0 bytes", "", {}, store::LoadStandings, 100,
+      {"a standings file of 0 bytes", "", {}, load, 100,
        "CLAS9899.A: damaged file: the standings file holds no team"},
-      {"a standings file of 21 records", repeat(record, 21), {}, store::LoadStandings, 100,
+      {"a standings file of 21 records", repeat(record, 21), {}, load, 100,
        "CLAS9899.A: damaged file: the standings file holds 21 teams, more than 20"},
-      {"a standings file of 22 records (a Serie B of 22 clubs)", repeat(record, 22), {}, store::LoadStandings, 100,
+      {"a standings file of 22 records (a Serie B of 22 clubs)", repeat(record, 22), {}, load, 100,
        "CLAS9899.A: damaged file: the standings file holds 22 teams, more than 20"},
-      {"a standings file of 17 records", repeat(record, 17), {}, store::LoadStandings, 100,
+      {"a standings file of 17 records", repeat(record, 17), {}, load, 100,
        "CLAS9899.A: damaged file: the standings file holds 17 teams, an odd number"},
-      {"a standings file of 1 record", record, {}, store::LoadStandings, 100,
+      {"a standings file of 1 record", record, {}, load, 100,
        "CLAS9899.A: damaged file: the standings file holds 1 team, an odd number"},
-      {"a standings file of 18 records and a byte", repeat(record, 18) + "x", {}, store::LoadStandings, 100,
+      {"a standings file of 18 records and a byte", repeat(record, 18) + "x", {}, load, 100,
        "CLAS9899.A: damaged file: 721 bytes is not a whole number of 40-byte team records"},
-      {"a standings file shorter than one record", record.substr(0, 39), {}, store::LoadStandings, 100,
+      {"a standings file shorter than one record", record.substr(0, 39), {}, load, 100,
        "CLAS9899.A: damaged file: 39 bytes is not a whole number of 40-byte team records"},
-      {"a fixtures file shorter than the matchday", {}, repeat(placeholder, 9), [] { store::IsDayEntered(2); }, 100,
+      {"a fixtures file shorter than the matchday", {}, repeat(placeholder, 9), [this] { store::IsDayEntered(championship, 2); }, 100,
        "GARE9899.A: damaged file: the fixtures file holds 9 matches, too few for matchday 2"},
-      {"a fixtures file of 0 bytes", {}, "", [] { store::IsDayEntered(1); }, 100,
+      {"a fixtures file of 0 bytes", {}, "", [this] { store::IsDayEntered(championship, 1); }, 100,
        "GARE9899.A: damaged file: the fixtures file holds 0 matches, too few for matchday 1"},
       {"a result longer than its field", {}, FixtureRecordBytes("DATI-ROMA", "1-0").replace(24, 1, "\x04"),
-       [] { store::IsDayEntered(1); }, 100, "GARE9899.A: damaged file: result length 4 exceeds its capacity of 3"},
-      {"a missing standings file", {}, {}, [] { store::LoadStandings(); }, 2,
+       [this] { store::IsDayEntered(championship, 1); }, 100, "GARE9899.A: damaged file: result length 4 exceeds its capacity of 3"},
+      {"a missing standings file", {}, {}, [this] { store::LoadStandings(championship); }, 2,
        "CLAS9899.A: open: No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -326,45 +328,49 @@ TEST_F(Store, DamagedFilesAreRunTimeErrorsWithAReason) {
   }
 }
 
-TEST_F(Store, TheSharedFixturesFileIsWrittenBackWhenClosed) {
+TEST_F(Store, FixturesReachTheDiskOnlyThroughAChange) {
   Use("9899", 'A', 18);
   for (int k = 1; k <= 18; ++k) championship.Teams[k] = Team("T" + std::to_string(k));
-  store::CreateChampionshipFiles();
+  store::CreateChampionshipFiles(championship);
   const std::string before = ReadFileBytes(dir.file("GARE9899.A"));
-
-  store::OpenFixturesFile("MatchdayScreen");
-  EXPECT_TRUE(store::FixturesFileOpen());
   const FixtureRecord match{"ROMA-LAZIO             ", "2-1"};
-  store::WriteFixture(store::FixtureRecordNumber(2, 1, 9), match);
-  EXPECT_EQ(store::ReadFixture(9), match);
-  EXPECT_EQ(store::ReadFixture(8), (FixtureRecord{"DATI NON DISPONIBILI   ", "PNG"}));
-  EXPECT_EQ(ReadFileBytes(dir.file("GARE9899.A")), before) << "the file changes when it is closed";
-  store::CloseFixturesFile();
-  EXPECT_FALSE(store::FixturesFileOpen());
+  {
+    store::Fixtures dropped(championship, "MatchdayScreen");
+    dropped.SetMatch(2, 1, match);
+    EXPECT_EQ(dropped.Match(2, 1), match);
+  }
+  EXPECT_EQ(ReadFileBytes(dir.file("GARE9899.A")), before) << "fixtures dropped without a change leave the file";
+
+  store::Fixtures fixtures(championship, "MatchdayScreen");
+  fixtures.SetMatch(2, 1, match);
+  EXPECT_EQ(fixtures.Match(1, 9), (FixtureRecord{"DATI NON DISPONIBILI   ", "PNG"}));
+  EXPECT_EQ(ReadFileBytes(dir.file("GARE9899.A")), before) << "the file changes when the change is made";
+  store::Change("MatchdayScreen").WithFixtures(fixtures).Commit();
 
   std::string expected = before;
   expected.replace(9 * 28, 28, FixtureRecordBytes("ROMA-LAZIO             ", "2-1"));
   EXPECT_EQ(ReadFileBytes(dir.file("GARE9899.A")), expected);
-  EXPECT_TRUE(store::IsDayEntered(2));
-  store::CloseFixturesFile();  // closing again does nothing
+  EXPECT_TRUE(store::IsDayEntered(championship, 2));
+  EXPECT_EQ(ErrorOf([&] { fixtures.Match(2, 1); }).code(), platform::kFileNotOpen) << "a change closes its fixtures";
 }
 
-TEST_F(Store, OpeningTheFixturesFileAgainKeepsWhatWasWritten) {
+TEST_F(Store, AChangeWritesTheMatchdayAndTheStandingsItGivesTogether) {
   Use("9899", 'A', 18);
-  WriteFileBytes(dir.file("GARE9899.A"), FixtureRecordBytes("DATI NON DISPONIBILI   ", "PNG"));
-  store::OpenFixturesFile("MatchdayScreen");
-  store::WriteFixture(0, {"ROMA-LAZIO             ", "PNG"});
-  store::OpenFixturesFile("CalendarViewer");
-  EXPECT_EQ(store::ReadFixture(0).MatchText, "ROMA-LAZIO             ");
-  store::CloseFixturesFile();
+  SetTeams({1, 5, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  store::CreateChampionshipFiles(championship);
+  store::Fixtures fixtures(championship, "MatchdayScreen");
+  fixtures.SetMatch(1, 1, {"T1-T2                  ", "0-1"});
+  championship.Teams[2].Points = 9;
+  store::Change("SaveStandings").WithFixtures(fixtures).WithStandings(championship).Commit();
+  EXPECT_EQ(NamesOf(ReadStandings("CLAS9899.A"))[0], "T2") << "ordered by points";
+  EXPECT_EQ(TeamsInMemory()[0], "T1") << "the season keeps its order";
+  EXPECT_EQ(store::Fixtures(championship, "test").Match(1, 1).Result, "0-1");
 }
 
-TEST_F(Store, TheFixturesFileMustBeOpenToBeReadOrWritten) {
+TEST_F(Store, FixturesOfAMissingFileAreARunTimeError) {
   Use("9899", 'A', 18);
-  EXPECT_EQ(ErrorOf([] { store::ReadFixture(0); }).code(), platform::kFileNotOpen);
-  EXPECT_EQ(ErrorOf([] { store::WriteFixture(0, {}); }).code(), platform::kFileNotOpen);
-  EXPECT_EQ(ErrorOf([] { store::OpenFixturesFile("MatchdayScreen"); }).code(), platform::kFileNotFound);
-  EXPECT_FALSE(store::FixturesFileOpen());
+  EXPECT_EQ(ErrorOf([this] { store::Fixtures(championship, "MatchdayScreen"); }).code(), platform::kFileNotFound);
+  EXPECT_EQ(ErrorOf([this] { store::IsDayEntered(championship, 1); }).code(), platform::kFileNotFound);
 }
 
 TEST_F(Store, ANewChampionshipIsWrittenWholeOrNotAtAll) {
@@ -379,9 +385,9 @@ TEST_F(Store, ANewChampionshipIsWrittenWholeOrNotAtAll) {
   Use("9899", 'A', 18);
   for (int k = 1; k <= 18; ++k) championship.Teams[k] = Team("T" + std::to_string(k));
 
-  testing_support::ChildOutcome outcome = testing_support::RunInChild([] {
+  testing_support::ChildOutcome outcome = testing_support::RunInChild([this] {
     testing_support::BecomeOrdinaryUser();
-    store::CreateChampionshipFiles();
+    store::CreateChampionshipFiles(championship);
   });
   EXPECT_EQ(outcome.status, platform::kAccessDenied) << outcome.error;
   EXPECT_NE(outcome.error.find("at CreateChampionshipFiles: CLAS9899.A: "), std::string::npos) << outcome.error;
@@ -395,12 +401,12 @@ TEST_F(Store, AFullDiskLeavesTheOldStandings) {
   WriteStandings("CLAS9899.A", old);
   const std::string before = ReadFileBytes(dir.file("CLAS9899.A"));
   Use("9899", 'A', 18);
-  store::LoadStandings();
+  store::LoadStandings(championship);
   championship.Teams[18].Points = 99;
 
-  testing_support::ChildOutcome outcome = testing_support::RunInChild([] {
+  testing_support::ChildOutcome outcome = testing_support::RunInChild([this] {
     testing_support::LimitFileSize(500);
-    store::SaveStandings();
+    store::SaveStandings(championship);
   });
   EXPECT_EQ(outcome.status, platform::kDiskWriteError) << outcome.error;
   EXPECT_NE(outcome.error.find("at SaveStandings: CLAS9899.A: write: "), std::string::npos) << outcome.error;

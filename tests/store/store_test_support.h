@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/record_file.h"
-#include "store/championship.h"
+#include "store/season.h"
 #include "store/records.h"
 #include "store/store_operations.h"
 #include "support/scratch_dir.h"
@@ -16,26 +16,12 @@ namespace store_tests {
 
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    store::ResetChampionship();
-    platform::SetDataDirectory(dir.path());
-  }
-  void TearDown() override {
-    try {
-      store::CloseFixturesFile();
-    } catch (const platform::RunTimeError&) {
-    }
-    platform::SetDataDirectory(".");
-  }
+  void SetUp() override { platform::SetDataDirectory(dir.path()); }
+  void TearDown() override { platform::SetDataDirectory("."); }
 
-  // The championship in use: season, division and its counts.
-  static void Use(const std::string& seasonCode, char serie, int teamCount) {
-    store::Championship& c = store::championship;
-    c.SeasonCode = seasonCode;
-    c.SerieLetter = std::string(1, serie);
-    c.SerieIndex = serie - 'A' + 1;
-    c.TeamCount = teamCount;
-    c.MatchesPerDay = teamCount / 2;
+  // The season the test works on: season, division and its counts.
+  void Use(const std::string& seasonCode, char serie, int teamCount) {
+    championship = store::SeasonOf(serie - 'A' + 1, seasonCode, teamCount);
   }
 
   static store::StandingRecord Team(const std::string& name, int16_t points = 0, int16_t played = 0) {
@@ -67,6 +53,7 @@ class StoreTest : public ::testing::Test {
   }
 
   testing_support::ScratchDir dir;
+  store::Season championship;
 };
 
 // The bytes of a fixtures record, built by hand.

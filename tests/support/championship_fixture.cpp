@@ -5,13 +5,14 @@
 #include <fstream>
 
 #include "platform/record_file.h"
+#include "store/change.h"
 #include "store/store_operations.h"
 #include "conversions/conversions.h"
 
 namespace testing_support {
 
 // Figures that exercise the alignment: one- to three-digit numbers and a negative total.
-void FillFigures(store::Championship& c) {
+void FillFigures(store::Season& c) {
   for (int k = 1; k <= c.TeamCount; ++k) {
     store::StandingRecord& t = c.Teams[k];
     t.HomeWon = static_cast<int16_t>(c.TeamCount - k);
@@ -36,56 +37,62 @@ void FillFigures(store::Championship& c) {
   last.Points = static_cast<int16_t>(last.Drawn - last.Penalty);
 }
 
-void SetPlayed(store::Championship& c, int played) {
+void SetPlayed(store::Season& c, int played) {
   for (int k = 1; k <= c.TeamCount; ++k) c.Teams[k].Played = static_cast<int16_t>(played);
 }
 
-void WriteSerieA1998To99(store::Championship& c) {
+void WriteSerieA1998To99(store::Season& c, store::Fixtures& fixtures) {
   std::ifstream in(std::string(TABELLON_SOURCE_DIR) + "/tests/data/reports/serie_a_1998_99.txt");
   ASSERT_TRUE(in);
-  store::OpenFixturesFile("test");
   int record = 0;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t blank = line.find(' ');
     std::string text = line.substr(0, blank);
     text.resize(store::kMatchTextCapacity, ' ');
-    store::WriteFixture(record++, store::FixtureRecord{text, line.substr(blank + 1)});
+    fixtures.SetMatch(record / 9 + 1, record % 9 + 1, store::FixtureRecord{text, line.substr(blank + 1)});
+    ++record;
   }
-  store::CloseFixturesFile();
   ASSERT_EQ(record, 306);
   SetPlayed(c, 34);
 }
 
 void MakeChampionship(const std::string& dir, const std::string& seasonCode, char serie,
-                      const std::vector<std::string>& names, const std::function<void(store::Championship&)>& adjust) {
-  store::ResetChampionship();
+                      const std::vector<std::string>& names,
+                      const std::function<void(store::Season&, store::Fixtures&)>& adjust) {
   platform::SetDataDirectory(dir);
-  store::Championship& c = store::championship;
-  c.SeasonCode = seasonCode;
-  c.SerieLetter = std::string(1, serie);
-  c.SerieIndex = serie - 'A' + 1;
-  c.TeamCount = names.empty() ? (serie == 'A' ? 18 : 20) : static_cast<int>(names.size());
-  c.MatchesPerDay = c.TeamCount / 2;
+  const int count = names.empty() ? (serie == 'A' ? 18 : 20) : static_cast<int>(names.size());
+  store::Season c = store::SeasonOf(serie - 'A' + 1, seasonCode, count);
   for (int k = 1; k <= c.TeamCount; ++k) {
     c.Teams[k].Name = names.empty() ? "SQUADRA " + conversions::IntToStr(k) : names.at(k - 1);
   }
-  store::CreateChampionshipFiles();
+  store::CreateChampionshipFiles(c);
   if (adjust) {
-    adjust(c);
+    store::Fixtures fixtures(c, "test");
+    adjust(c, fixtures);
     // The file is written in table order as the test arranged it (ordered only by points).
-    store::SaveStandings();
+    store::Change("test").WithFixtures(fixtures).WithStandings(c).Commit();
   }
-  store::ResetChampionship();
 }
 
-void WriteMatchday(store::Championship& c, int day, const std::vector<std::string>& results) {
+void MakeChampionship(const std::string& dir, const std::string& seasonCode, char serie,
+                      const std::vector<std::string>& names, const std::function<void(store::Season&)>& adjust) {
+  MakeChampionship(dir, seasonCode, serie, names, [&adjust](store::Season& c, store::Fixtures&) { adjust(c); });
+}
+
+void WriteMatchday(const store::Season& c, store::Fixtures& fixtures, int day, const std::vector<std::string>& results) {
   for (int m = 1; m <= c.MatchesPerDay; ++m) {
     std::string text = c.Teams[m].Name + "-" + c.Teams[m + c.MatchesPerDay].Name;
     text.resize(store::kMatchTextCapacity, ' ');
-    store::WriteFixture(store::FixtureRecordNumber(day, m, c.MatchesPerDay),
-                        store::FixtureRecord{text, results.at(static_cast<std::size_t>(m - 1))});
+    fixtures.SetMatch(day, m, store::FixtureRecord{text, results.at(static_cast<std::size_t>(m - 1))});
   }
+}
+
+store::Season LoadedSeason(const std::string& dir, const std::string& seasonCode, char serie) {
+  platform::SetDataDirectory(dir);
+  store::Season season = store::SeasonOf(serie - 'A' + 1, seasonCode, 0);
+  store::LoadStandings(season);
+  return season;
 }
 
 const std::vector<std::string>& SerieANames() {

@@ -18,7 +18,11 @@ RunResult RunHeadless(const std::string& keys, const std::string& dataDir, const
   platform::InstallDisplay(std::move(owned));
 
   RunResult result;
-  const shell::ProgramEnd end = shell::RunProgramToEnd();
+  shell::Program program;
+  const shell::ProgramEnd end = shell::RunProgramToEnd(program);
+  result.season = program.season;
+  result.seasonBySerie = program.seasonBySerie;
+  result.topic = program.context.Topic;
   result.status = end.status;
   result.errorText = end.message;
   switch (end.way) {

@@ -2,11 +2,14 @@
 // Runs the real program in this process on the headless display, with a key
 // script, a data folder and a fixed clock, and keeps everything it recorded.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_display.h"
+#include "screen/screen_context.h"
+#include "store/season.h"
 #include "support/scratch_dir.h"
 
 namespace testing_support {
@@ -24,6 +27,9 @@ struct RunResult {
   std::vector<std::shared_ptr<const platform::Snapshot>> pauseScreens;  // the screen at each pause
   std::vector<long> keyReadTimes;  // the virtual time at which each key was asked for
   long elapsedMs = 0;
+  store::Season season;                                   // the season in use at the end
+  std::array<std::string, 3> seasonBySerie{};             // the season each division shows at the end
+  screen::HelpTopic topic = screen::HelpTopic::None;      // the help topic in force at the end
 };
 
 // clock: "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS".

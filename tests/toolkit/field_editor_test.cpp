@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,36 +14,57 @@
 #include "platform/speaker.h"
 #include "platform/headless/headless_display.h"
 #include "platform/platform.h"
-#include "platform/record_file.h"
-#include "shell/control_flow.h"
-#include "shell/extended_key.h"
+#include "screen/control_flow.h"
+#include "screen/field_host.h"
+#include "screen/screen_context.h"
 #include "shell/program.h"
-#include "shell/screen_context.h"
-#include "store/championship.h"
-#include "store/store_operations.h"
+#include "store/season.h"
 #include "support/expected_screen.h"
 #include "support/headless_run.h"
 #include "toolkit/screen_writer.h"
 
 namespace {
 
-using toolkit::FieldEditor;
 using toolkit::FieldMode;
-using shell::screenContext;
-using store::championship;
 
 const std::vector<std::string> kSerieAClubs = {"MILAN",    "INTER",    "JUVENTUS", "ROMA",       "LAZIO",   "PARMA",
                                                "FIORENTINA", "UDINESE", "BOLOGNA", "SAMPDORIA", "BARI",    "CAGLIARI",
                                                "EMPOLI",   "PERUGIA",  "PIACENZA", "SALERNITANA", "VENEZIA", "VICENZA"};
 
-void UseClubs(const std::vector<std::string>& names) {
-  championship.TeamCount = static_cast<int>(names.size());
-  championship.MatchesPerDay = championship.TeamCount / 2;
-  for (int k = 1; k <= championship.TeamCount; ++k) {
-    championship.TeamNames[k] = names[k - 1];
-    championship.Teams[k].Name = names[k - 1];
+// What the fields are typed into: the season's clubs, and what the entry screens
+// keep of the matches of the day and of the new names.
+struct World : store::Season {
+  int CurrentMatch = 0;
+  int CurrentTeam = 0;
+  std::array<std::string, store::kMaxTeams + 1> DayTeams{};
+  std::array<std::string, store::kMaxTeams + 1> NewTeamNames{};
+};
+
+// The host of the entry screens' fields over the world.
+class WorldHost final : public screen::SeasonFieldHost {
+ public:
+  WorldHost(World& world, screen::ScreenContext& context) : SeasonFieldHost(world, context), w_(world) {}
+  std::string& HomeClub() override { return w_.DayTeams[w_.CurrentMatch]; }
+  std::string& AwayClub() override { return w_.DayTeams[w_.CurrentMatch + w_.MatchesPerDay]; }
+  int TimesInMatches(const std::string& club) const override { return Times(w_.DayTeams, club); }
+  std::vector<std::string> PlacedClubs() const override {
+    std::vector<std::string> placed;
+    for (int k = 1; k <= 2 * w_.MatchesPerDay; ++k) {
+      if (k != w_.CurrentMatch + w_.MatchesPerDay) placed.push_back(w_.DayTeams[k]);
+    }
+    return placed;
   }
-}
+  std::string& NewName() override { return w_.NewTeamNames[w_.CurrentTeam]; }
+  int TimesInNewNames(const std::string& name) const override { return Times(w_.NewTeamNames, name); }
+
+ private:
+  int Times(const std::array<std::string, store::kMaxTeams + 1>& texts, const std::string& text) const {
+    int n = 0;
+    for (int k = 1; k <= w_.TeamCount; ++k) n += texts[k] == text;
+    return n;
+  }
+  World& w_;
+};
 
 platform::HeadlessDisplay* InstallKeys(const std::string& keys) {
   auto owned = std::make_unique<platform::HeadlessDisplay>(platform::Screen(), platform::ParseKeyScript(keys), "",
@@ -70,10 +92,26 @@ class FieldEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell::ResetProgramState();
+    championship = World{};
+    screenContext = screen::ScreenContext{};
     UseClubs(kSerieAClubs);
     championship.SeasonCode = "9899";
     championship.SeasonLabel = "98/99";
     championship.SerieLetter = "A";
+  }
+
+  void UseClubs(const std::vector<std::string>& names) {
+    championship.TeamCount = static_cast<int>(names.size());
+    championship.MatchesPerDay = championship.TeamCount / 2;
+    for (int k = 1; k <= championship.TeamCount; ++k) {
+      championship.TeamNames[k] = names[k - 1];
+      championship.Teams[k].Name = names[k - 1];
+    }
+  }
+
+  std::string FieldEditor(int column, int row, FieldMode mode) {
+    WorldHost host(championship, screenContext);
+    return toolkit::FieldEditor(host, column, row, mode);
   }
 
   Outcome Run(FieldMode mode, const std::string& keys, int column = 10, int row = 5) {
@@ -83,7 +121,7 @@ class FieldEditorTest : public ::testing::Test {
       outcome.text = FieldEditor(column, row, mode);
       outcome.returned = true;
     } catch (const platform::EndOfInput&) {
-    } catch (const shell::ReturnToMenu&) {
+    } catch (const screen::ReturnToMenu&) {
       outcome.toMenu = true;
     }
     outcome.tones = Tones(*display_);
@@ -91,6 +129,8 @@ class FieldEditorTest : public ::testing::Test {
   }
 
   platform::HeadlessDisplay* display_ = nullptr;
+  World championship;
+  screen::ScreenContext screenContext;
 };
 
 struct Case {
@@ -239,12 +279,9 @@ TEST_F(FieldEditorTest, NameTakesAnEmptyEntryOnlyWhenEveryOtherNameIsFilled) {
   EXPECT_EQ(outcome.tones, "H");
 }
 
-int helpOpened = 0;
-void CountHelp() { ++helpOpened; }
-
 TEST_F(FieldEditorTest, ExtendedKeysNeverReachTheField) {
-  shell::SetHelpHook(&CountHelp);
-  helpOpened = 0;
+  int helpOpened = 0;
+  screenContext.OpenHelp = [&helpOpened] { ++helpOpened; };
   // The arrows' second codes are the letters H, P, K, M: none of them is typed.
   Outcome outcome = Run(FieldMode::Name, "\"AB\" UP DOWN LEFT RIGHT F1 EXT:83 \"C\" ENTER");
   ASSERT_TRUE(outcome.returned);
@@ -256,7 +293,6 @@ TEST_F(FieldEditorTest, ExtendedKeysNeverReachTheField) {
   outcome = Run(FieldMode::Number, "\"1\" F1 \"2\" ENTER");
   EXPECT_EQ(outcome.text, "12");
   EXPECT_EQ(helpOpened, 1);
-  shell::SetHelpHook(nullptr);
 }
 
 // Five fields on rows filled with '#': each clears only its own cells, shows
@@ -288,63 +324,22 @@ TEST_F(FieldEditorTest, RefusedEntryIsWiped) {
   EXPECT_SCREEN("field_editor_season_refused", testing_support::ScreenWithCursor(platform::Screen()));
 }
 
-// ESC: the season in use comes back, the chain of matchdays ends, the open
-// fixtures file is closed, changed penalties are saved, and the menu follows.
-class FieldEditorEscape : public FieldEditorTest {
- protected:
-  void SetUp() override {
-    FieldEditorTest::SetUp();
-    platform::SetDataDirectory(dir_.path());
-    InstallKeys("");
-    store::CreateChampionshipFiles();
-    store::LoadStandings();
+// ESC: the screen in use keeps what it keeps (its record says what), the which-match
+// question ends, and the menu follows.
+TEST_F(FieldEditorTest, EscapeLeavesForTheMenuAfterTheScreenKeepsWhatItKeeps) {
+  for (FieldMode mode : {FieldMode::Season, FieldMode::Number, FieldMode::Match, FieldMode::Score, FieldMode::Name}) {
+    SCOPED_TRACE(ModeName(mode));
+    int kept = 0;
+    screenContext.Screen.Abandon = [&kept] { ++kept; };
+    screenContext.MatchChoicePrompt = true;
+    const Outcome outcome = Run(mode, "\"1\" ESC");
+    EXPECT_TRUE(outcome.toMenu);
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(screenContext.MatchChoicePrompt);
+    EXPECT_EQ(outcome.tones, "");
   }
-  void TearDown() override { platform::SetDataDirectory("."); }
-
-  testing_support::ScratchDir dir_;
-};
-
-TEST_F(FieldEditorEscape, PutsBackTheSeasonAndEndsTheChain) {
-  championship.SeasonCode = "9900";  // the season being created by menu 9
-  screenContext.NextDayChain = true;
-  const Outcome outcome = Run(FieldMode::Season, "\"1999\" ESC");
-  EXPECT_TRUE(outcome.toMenu);
-  EXPECT_EQ(championship.SeasonCode, "9899");
-  EXPECT_FALSE(screenContext.NextDayChain);
-  EXPECT_EQ(outcome.tones, "");
-}
-
-TEST_F(FieldEditorEscape, ClosesTheFixturesFileOfTheMatchdayScreens) {
-  // The which-match question, the match field and the score field.
-  for (int open = 0; open < 3; ++open) {
-    store::OpenFixturesFile("test");
-    if (open == 0) screenContext.MatchChoicePrompt = true;
-    if (open == 1) shell::ActivateTopic(shell::HelpTopic::MatchField);
-    if (open == 2) shell::ActivateTopic(shell::HelpTopic::ScoreField);
-    EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu);
-    EXPECT_FALSE(store::FixturesFileOpen());
-    shell::ActivateTopic(shell::HelpTopic::None);
-  }
-  EXPECT_FALSE(screenContext.MatchChoicePrompt);
-}
-
-TEST_F(FieldEditorEscape, SavesPenaltiesChangedInThisVisit) {
-  const std::string file = dir_.file("CLAS9899.A");
-  const std::string before = testing_support::ReadFileBytes(file);
-  shell::ActivateTopic(shell::HelpTopic::Penalties);
-  championship.Teams[18].Points = 5;
-  EXPECT_TRUE(Run(FieldMode::Number, "\"3\" ESC").toMenu);
-  EXPECT_EQ(testing_support::ReadFileBytes(file), before) << "nothing changed, nothing written";
-  EXPECT_TRUE(shell::TopicIs(shell::HelpTopic::Penalties));
-
-  screenContext.PenaltiesChanged = true;
-  EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu);
-  EXPECT_FALSE(shell::TopicIs(shell::HelpTopic::Penalties));
-  // Saved in points order and loaded again.
-  EXPECT_EQ(championship.Teams[1].Name, "VICENZA");
-  EXPECT_EQ(championship.Teams[1].Points, 5);
-  EXPECT_EQ(championship.Teams[2].Name, "MILAN");
-  EXPECT_NE(testing_support::ReadFileBytes(file), before);
+  screenContext.Screen.Abandon = nullptr;
+  EXPECT_TRUE(Run(FieldMode::Number, "ESC").toMenu) << "a screen that keeps nothing";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/audio/tone_generator.h"
 #include "platform/libraries/sdl_library.h"
@@ -63,10 +64,14 @@ bool SoundDeviceVisible() {
     const std::string name = entry.path().filename().string();
     if (name.rfind("pcm", 0) == 0 && name.back() == 'p') return true;
   }
-  const std::string home = Setting("HOME"), runtime = Setting("XDG_RUNTIME_DIR");
-  for (const std::string& path : {std::string("/dev/dsp"), std::string("/etc/asound.conf"), home + "/.asoundrc",
-                                  runtime + "/pulse/native", runtime + "/pipewire-0"}) {
-    if (path.front() == '/' && std::filesystem::exists(path, error)) return true;
+  std::vector<std::string> paths = {"/dev/dsp", "/etc/asound.conf"};
+  if (const std::string home = Setting("HOME"); !home.empty()) paths.push_back(home + "/.asoundrc");
+  if (const std::string runtime = Setting("XDG_RUNTIME_DIR"); !runtime.empty()) {
+    paths.push_back(runtime + "/pulse/native");
+    paths.push_back(runtime + "/pipewire-0");
+  }
+  for (const std::string& path : paths) {
+    if (std::filesystem::exists(path, error)) return true;
   }
   return !Setting("PULSE_SERVER").empty() || !Setting("ALSA_CONFIG_PATH").empty();
 }

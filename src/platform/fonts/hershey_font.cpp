@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/platform.h"
 
@@ -100,6 +99,7 @@ const HersheyGlyph* HersheyFont::glyph(unsigned char ch) const {
 HersheyLoadResult ParseHersheyFont(std::string_view text) {
   const std::vector<std::string_view> lines = SplitLines(text);
   HersheyFont font;
+  font.glyphs.reserve(lines.size());
   std::size_t next = 0;
   while (next < lines.size()) {
     const int lineNumber = static_cast<int>(next) + 1;
@@ -146,8 +146,11 @@ HersheyLoadResult LoadHersheyFont(const std::string& path) {
 
   std::ifstream in(path, std::ios::binary);
   if (!in) return Failure(HersheyLoadResult::Status::NotFound, path + ": cannot be opened");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In one read, the size known: the fonts are read at every start.
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return Failure(HersheyLoadResult::Status::NotFound, path + ": cannot be read");
+  text.resize(static_cast<std::size_t>(in.gcount()));
 
   HersheyLoadResult result = ParseHersheyFont(text);
   if (result.status != HersheyLoadResult::Status::Ok) result.reason = path + ": " + result.reason;

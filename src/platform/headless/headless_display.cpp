@@ -1,5 +1,6 @@
 #include "platform/headless/headless_display.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,11 +16,36 @@
 
 #include "platform/backends.h"
 #include "platform/headless/png_writer.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
 #include "platform/system_clock.h"
 
 namespace platform {
 
 namespace {
+
+// A key as the script language writes it.
+std::string KeyName(int byte, bool extended) {
+  if (extended) {
+    switch (byte) {
+      case keys::kF1: return "F1";
+      case keys::kUp: return "UP";
+      case keys::kDown: return "DOWN";
+      case keys::kLeft: return "LEFT";
+      case keys::kRight: return "RIGHT";
+      default: return "EXT:" + std::to_string(byte);
+    }
+  }
+  switch (byte) {
+    case keys::kEnter: return "ENTER";
+    case keys::kEscape: return "ESC";
+    case keys::kBackspace: return "BS";
+    case keys::kTab: return "TAB";
+    default: break;
+  }
+  if (byte > 32 && byte < 127) return std::string("'") + static_cast<char>(byte) + "'";
+  return byte == ' ' ? "' '" : "BYTE:" + std::to_string(byte);
+}
 
 Cursor CursorOf(const TextScreen& text) { return {text.cursorX(), text.cursorY(), text.cursorVisible()}; }
 
@@ -109,9 +135,35 @@ void HeadlessDisplay::shutdown() {
   std::cout.flush();
 }
 
+// fidelity: a key script cannot hear the low tone or read the hint line: each key the
+// program refused is told on standard error with its place in the script.
+void HeadlessDisplay::judgeLastKey() {
+  if (last_.judged) return;
+  last_.judged = true;
+  const bool lowTone = lowTonesSounded_ != last_.lowTones;
+  const bool explained = screen_.hint.refusals() != last_.refusals;
+  // The hint line is left out: reading the next key puts back the keys' hint after an explanation.
+  const bool nothing =
+      screen_.revision() == last_.screen && tonesSounded_ == last_.tones && pausesTaken_ == last_.pauses;
+  if (!lowTone && !explained && !nothing) return;
+  const ScriptStep& step = script_[last_.step];
+  const bool extended = last_.step > 0 && script_[last_.step - 1].kind == ScriptStep::Key &&
+                        script_[last_.step - 1].value == keys::kExtended && script_[last_.step - 1].keyOfToken == 0;
+  RefusedKey refused{step.line, step.token, step.keyOfToken, KeyName(step.value, extended),
+                     explained ? HintToUtf8(screen_.hint) : lowTone ? "the low tone" : "it did nothing"};
+  if (records_) refused_.push_back(refused);
+  const std::string told = "key " + refused.key + " refused at line " + std::to_string(refused.line) + ", token " +
+                           std::to_string(refused.token) +
+                           (refused.keyOfToken > 1 ? " (its key " + std::to_string(refused.keyOfToken) + ")" : "") +
+                           ": " + refused.reason;
+  if (strict_) throw DisplayError(told + " (--strict)", kKeyRefusedStatus);
+  if (refusalReport_ != nullptr) *refusalReport_ << "tabellon: " << told << "\n" << std::flush;
+}
+
 uint8_t HeadlessDisplay::readKey() {
   if (records_) keyReadTimes_.push_back(nowMs_);
   takeSnapshot();
+  judgeLastKey();
   for (;;) {
     while (next_ < script_.size() && script_[next_].kind == ScriptStep::Wait) nowMs_ += script_[next_++].value;
     if (next_ < script_.size() || !stream_ || !streamError_.empty()) break;
@@ -130,8 +182,10 @@ uint8_t HeadlessDisplay::readKey() {
     // fidelity: a line that does not read ends the keys with the error and status 2 of a
     // script file, after the keys before its bad token (the run used to end as if the keys had run out).
     if (stream_->bad()) streamError_ = "cannot read the key script from standard input";
+    const int firstLine = streamLines_ + 1;
+    streamLines_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     try {
-      AppendKeyScript(text, script_);
+      AppendKeyScript(text, script_, firstLine);
     } catch (const KeyScriptError& error) {
       streamError_ = error.what();
     }
@@ -143,7 +197,13 @@ uint8_t HeadlessDisplay::readKey() {
     throw EndOfInput{};
   }
   ++keysRead_;
-  return static_cast<uint8_t>(script_[next_++].value);
+  const ScriptStep& step = script_[next_];
+  // The 0 before an extended key's code is judged with the code.
+  const bool prefix = !afterPrefix_ && step.value == keys::kExtended;
+  last_ = {prefix, next_, screen_.revision(), screen_.hint.refusals(), tonesSounded_, lowTonesSounded_, pausesTaken_};
+  afterPrefix_ = prefix;
+  ++next_;
+  return static_cast<uint8_t>(step.value);
 }
 
 TimeOfDay HeadlessDisplay::timeOfDay() {
@@ -165,6 +225,7 @@ std::shared_ptr<const Snapshot> HeadlessDisplay::shown() {
 
 void HeadlessDisplay::sleepMilliseconds(int ms) {
   if (ms < 0) ms = 0;
+  ++pausesTaken_;
   if (records_) {
     pauses_.push_back(ms);
     pauseScreens_.push_back(shown());
@@ -174,6 +235,8 @@ void HeadlessDisplay::sleepMilliseconds(int ms) {
 
 void HeadlessDisplay::startTone(int hertz) {
   stopTone();
+  ++tonesSounded_;
+  if (hertz == kLowToneHertz) ++lowTonesSounded_;
   if (records_) tones_.push_back({hertz, nowMs_, -1, shown()});
 }
 
@@ -203,6 +266,7 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
                                                      HeadlessRecording::OutputsOnly);
     display->streamFrom(std::cin);
     display->printFinalScreen();
+    display->reportRefusals(std::cerr, options.strict);
     return display;
   }
   if (!options.keysFile.empty()) {
@@ -221,6 +285,7 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
   auto display = std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock,
                                                    HeadlessRecording::OutputsOnly);
   display->printFinalScreen();
+  display->reportRefusals(std::cerr, options.strict);
   return display;
 }
 

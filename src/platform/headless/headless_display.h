@@ -49,6 +49,14 @@ struct Cursor {
   bool visible = true;
 };
 
+// A key of the script that the program refused: it sounded the low tone, explained a
+// refusal on the hint line, or did nothing at all that shows.
+struct RefusedKey {
+  int line, token, keyOfToken;  // its place in the script (ScriptStep)
+  std::string key;              // as the script language names it: 'I', ENTER, UP, EXT:59, BYTE:7
+  std::string reason;           // the hint line's explanation, "the low tone", or "it did nothing"
+};
+
 struct Snapshot {
   DisplayMode mode;
   std::string text;      // 25 lines of UTF-8 (text mode)
@@ -78,6 +86,12 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   // to standard output: 25 lines of UTF-8 in text mode, one line in graphics mode.
   void shutdown() override;
   void printFinalScreen() { printsFinalScreen_ = true; }
+  // Each key refused is told on out as it is found; with strict the first one ends the
+  // run (DisplayError with kKeyRefusedStatus).
+  void reportRefusals(std::ostream& out, bool strict) {
+    refusalReport_ = &out;
+    strict_ = strict;
+  }
 
   // Throws EndOfInput when the script has run out, DisplayError when a line read from
   // the stream does not read (after the keys before its bad token) or the stream fails.
@@ -97,6 +111,7 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
 
   // What was recorded (empty unless the display records everything).
   const std::vector<RecordedTone>& tones() const { return tones_; }
+  const std::vector<RefusedKey>& refusedKeys() const { return refused_; }
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   const std::vector<int>& pauses() const { return pauses_; }
   // The screen at the start of each pause, one for each of pauses().
@@ -109,6 +124,8 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
 
  private:
   void takeSnapshot();
+  // Whether the key read last was refused, judged by what it did before the next read.
+  void judgeLastKey();
   // The screen as it stands, shared by the moments recorded while it does not change.
   std::shared_ptr<const Snapshot> shown();
 
@@ -135,6 +152,20 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   uint64_t snapshotRevision_ = ~0ull;
   uint64_t snapshotHintRevision_ = ~0ull;
   int dumpCount_ = 0;
+  // What stood when the last key was read, for judging what the key did.
+  struct AtLastKey {
+    bool judged = true;  // nothing to judge (no key read yet, or a prefix byte)
+    std::size_t step = 0;
+    uint64_t screen = 0, refusals = 0;
+    std::size_t tones = 0, lowTones = 0, pauses = 0;
+  } last_;
+  // Counted whether or not the run is recorded: what a key did is judged by them.
+  std::size_t tonesSounded_ = 0, lowTonesSounded_ = 0, pausesTaken_ = 0;
+  bool afterPrefix_ = false;  // the last key read was the 0 before an extended key's code
+  std::vector<RefusedKey> refused_;
+  std::ostream* refusalReport_ = nullptr;
+  bool strict_ = false;
+  int streamLines_ = 0;  // the lines read from the stream so far
 };
 
 }  // namespace platform

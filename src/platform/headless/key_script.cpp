@@ -10,21 +10,42 @@ namespace platform {
 
 namespace {
 
+// A token as a message shows it: the language's tokens are printable ASCII, so any
+// other byte (a control, an escape, a byte of a character that turns the direction of
+// the text) is shown as '?' and cannot act on the terminal.
+std::string Shown(std::string_view token) {
+  std::string shown(token.substr(0, 60));
+  for (char& c : shown) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return token.size() > 60 ? shown + "..." : shown;
+}
+
 int NumberAfter(std::string_view token, std::string_view prefix, int low, int high) {
   std::string_view digits = token.substr(prefix.size());
   int value = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || value < low || value > high) {
-    throw KeyScriptError("bad number in key script token: " + std::string(token));
+    throw KeyScriptError("bad number in key script token: " + Shown(token));
   }
   return value;
 }
 
-void AddKey(std::vector<ScriptStep>& steps, int byte) { steps.push_back({ScriptStep::Key, byte}); }
+// Where the token being read stands.
+struct Place {
+  int line = 1;
+  int token = 0;
+  int key = 0;
+};
 
-void AddExtended(std::vector<ScriptStep>& steps, int code) {
-  AddKey(steps, keys::kExtended);
-  AddKey(steps, code);
+void AddKey(std::vector<ScriptStep>& steps, int byte, Place& place) {
+  steps.push_back({ScriptStep::Key, byte, place.line, place.token, ++place.key});
+}
+
+// The 0 before the code is key 0 of its token: the code is the key the token names.
+void AddExtended(std::vector<ScriptStep>& steps, int code, Place& place) {
+  steps.push_back({ScriptStep::Key, keys::kExtended, place.line, place.token, 0});
+  AddKey(steps, code, place);
 }
 
 }  // namespace
@@ -51,10 +72,16 @@ void QuoteTracker::feed(std::string_view piece) {
   }
 }
 
-void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps) {
+void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps, int firstLine) {
+  Place place;
+  place.line = firstLine;
   std::size_t i = 0;
   while (i < script.size()) {
     unsigned char c = static_cast<unsigned char>(script[i]);
+    if (c == '\n') {
+      ++place.line;
+      place.token = 0;
+    }
     if (std::isspace(c)) {
       ++i;
       continue;
@@ -63,11 +90,14 @@ void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps) {
       while (i < script.size() && script[i] != '\n') ++i;
       continue;
     }
+    ++place.token;
+    place.key = 0;
     if (c == '"') {
       ++i;
       bool closed = false;
-      // An unterminated text types none of its keys.
+      // An unterminated text types none of its keys; its lines count from where it began.
       std::vector<ScriptStep> text;
+      int lines = 0;
       while (i < script.size()) {
         char ch = script[i++];
         if (ch == '"') {
@@ -75,28 +105,31 @@ void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps) {
           break;
         }
         if (ch == '\\' && i < script.size()) ch = script[i++];
-        AddKey(text, static_cast<unsigned char>(ch));
+        lines += ch == '\n';
+        AddKey(text, static_cast<unsigned char>(ch), place);
       }
       if (!closed) throw KeyScriptError("unterminated text in key script");
       steps.insert(steps.end(), text.begin(), text.end());
+      if (lines > 0) place.line += lines, place.token = 1;
       continue;
     }
     std::size_t start = i;
     while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
     std::string_view token = script.substr(start, i - start);
-    if (token == "ESC") AddKey(steps, keys::kEscape);
-    else if (token == "ENTER") AddKey(steps, keys::kEnter);
-    else if (token == "BS") AddKey(steps, keys::kBackspace);
-    else if (token == "TAB") AddKey(steps, keys::kTab);
-    else if (token == "F1") AddExtended(steps, keys::kF1);
-    else if (token == "UP") AddExtended(steps, keys::kUp);
-    else if (token == "DOWN") AddExtended(steps, keys::kDown);
-    else if (token == "LEFT") AddExtended(steps, keys::kLeft);
-    else if (token == "RIGHT") AddExtended(steps, keys::kRight);
-    else if (token.starts_with("EXT:")) AddExtended(steps, NumberAfter(token, "EXT:", 0, 255));
-    else if (token.starts_with("BYTE:")) AddKey(steps, NumberAfter(token, "BYTE:", 0, 255));
-    else if (token.starts_with("WAIT:")) steps.push_back({ScriptStep::Wait, NumberAfter(token, "WAIT:", 0, 86400000)});
-    else throw KeyScriptError("unknown key script token: " + std::string(token));
+    if (token == "ESC") AddKey(steps, keys::kEscape, place);
+    else if (token == "ENTER") AddKey(steps, keys::kEnter, place);
+    else if (token == "BS") AddKey(steps, keys::kBackspace, place);
+    else if (token == "TAB") AddKey(steps, keys::kTab, place);
+    else if (token == "F1") AddExtended(steps, keys::kF1, place);
+    else if (token == "UP") AddExtended(steps, keys::kUp, place);
+    else if (token == "DOWN") AddExtended(steps, keys::kDown, place);
+    else if (token == "LEFT") AddExtended(steps, keys::kLeft, place);
+    else if (token == "RIGHT") AddExtended(steps, keys::kRight, place);
+    else if (token.starts_with("EXT:")) AddExtended(steps, NumberAfter(token, "EXT:", 0, 255), place);
+    else if (token.starts_with("BYTE:")) AddKey(steps, NumberAfter(token, "BYTE:", 0, 255), place);
+    else if (token.starts_with("WAIT:"))
+      steps.push_back({ScriptStep::Wait, NumberAfter(token, "WAIT:", 0, 86400000), place.line, place.token, 0});
+    else throw KeyScriptError("unknown key script token: " + Shown(token));
   }
 }
 

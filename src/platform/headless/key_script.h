@@ -16,6 +16,12 @@ namespace platform {
 struct ScriptStep {
   enum Kind { Key, Wait } kind;
   int value;  // the key byte, or milliseconds
+  // Where the step stands in the script: its token's line and place in the line (from 1),
+  // and which key of the token it is (from 1: a text types several; 0 for the 0 that
+  // goes before an extended key's code).
+  int line = 0;
+  int token = 0;
+  int keyOfToken = 0;
 };
 
 class KeyScriptError : public std::runtime_error {
@@ -25,9 +31,9 @@ class KeyScriptError : public std::runtime_error {
 
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 
-// Appends the steps of script to steps. On a bad token it throws KeyScriptError with
-// the steps before that token already appended.
-void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps);
+// Appends the steps of script to steps, its first line counted as firstLine. On a bad
+// token it throws KeyScriptError with the steps before that token already appended.
+void AppendKeyScript(std::string_view script, std::vector<ScriptStep>& steps, int firstLine = 1);
 
 // Whether a script read so far ends inside a quoted text, fed a piece at a time:
 // each piece is looked at once, so a text of many lines costs its length, not its

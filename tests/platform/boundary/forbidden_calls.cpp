@@ -45,7 +45,7 @@ void CallsTheOperatingSystem() {
   (void)::secure_getenv("HOME");  // expect: platform::Setting()
   (void)::setenv("HOME", "x", 1);  // expect: platform::Setting()
   (void)::putenv(nullptr);  // expect: platform::Setting()
-  (void)std::atexit(nullptr);  // expect: shell::ExitProgram
+  (void)std::atexit(nullptr);  // expect: screen::ExitProgram
   (void)std::time(nullptr);  // expect: platform::TheClock()
   (void)::clock_gettime(CLOCK_REALTIME, nullptr);  // expect: platform::TheClock()
   (void)::sleep(1);  // expect: platform::TheClock()
@@ -59,10 +59,10 @@ void CallsTheOperatingSystem() {
 }
 
 [[noreturn]] void EndsTheProgram(int way) {
-  if (way == 1) std::exit(1);  // expect: shell::ExitProgram
-  if (way == 2) std::quick_exit(1);  // expect: shell::ExitProgram
-  if (way == 3) std::_Exit(1);  // expect: shell::ExitProgram
-  std::abort();  // expect: shell::ExitProgram
+  if (way == 1) std::exit(1);  // expect: screen::ExitProgram
+  if (way == 2) std::quick_exit(1);  // expect: screen::ExitProgram
+  if (way == 3) std::_Exit(1);  // expect: screen::ExitProgram
+  std::abort();  // expect: screen::ExitProgram
 }
 
 }  // namespace

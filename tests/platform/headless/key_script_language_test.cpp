@@ -73,6 +73,9 @@ TEST(KeyScriptLanguage, EachMistakeIsRefusedWithItsMessage) {
       {"WAIT:-5", "bad number in key script token: WAIT:-5"},
       {"WAIT:86400001", "bad number in key script token: WAIT:86400001"},
       {"WAIT:1.5", "bad number in key script token: WAIT:1.5"},
+      {"ESC\x1B[2J", "unknown key script token: ESC?[2J"},
+      {"F\xE2\x80\xAE" "1", "unknown key script token: F???1"},
+      {"EXT:1\x07", "bad number in key script token: EXT:1?"},
       {"\"open", "unterminated text in key script"},
       {"ESC \"ends with a backslash\\\"", "unterminated text in key script"},
   };

@@ -61,6 +61,22 @@ TEST(KeyScriptAppend, ABadTokenLeavesTheKeysBeforeIt) {
   }
 }
 
+// Each key knows its place in the script, for telling which one was refused: the line,
+// the token in the line, and which key of the token it is (0 for an extended key's 0).
+TEST(KeyScriptPlaces, EachKeyKnowsItsLineTokenAndKeyOfToken) {
+  std::vector<platform::ScriptStep> steps;
+  platform::AppendKeyScript("\"ab\" ENTER\n# a comment \"x\"\n\n  UP \"c\nd\" TAB\nWAIT:5 ESC\n", steps, 7);
+  const std::vector<std::vector<int>> want = {
+      // value, line, token, key of token
+      {'a', 7, 1, 1}, {'b', 7, 1, 2}, {13, 7, 2, 1}, {0, 10, 1, 0},  {0x48, 10, 1, 1}, {'c', 10, 2, 1},
+      {'\n', 10, 2, 2}, {'d', 10, 2, 3}, {9, 11, 2, 1}, {5, 12, 1, 0}, {27, 12, 2, 1}};
+  ASSERT_EQ(steps.size(), want.size());
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ((std::vector<int>{steps[k].value, steps[k].line, steps[k].token, steps[k].keyOfToken}), want[k]);
+  }
+}
+
 // Each named key gives the byte (or the 0 and second code) the keyboard gives for it.
 TEST(KeyScriptTokens, NamedKeysGiveTheirBytes) {
   const struct {

@@ -1,9 +1,8 @@
-#include "shell/key_hints.h"
+#include "screen/key_hints.h"
 
-#include "shell/screen_context.h"
-#include "store/championship.h"
+#include "screen/screen_context.h"
 
-namespace shell {
+namespace screen {
 
 namespace {
 
@@ -43,23 +42,16 @@ const Hint kHints[] = {
 
 // The help topic in force; the which-match question opens over the matchday
 // screen and has no topic of its own.
-HelpTopic TopicInForce() {
-  if (screenContext.MatchChoicePrompt) return HelpTopic::None;
-  return screenContext.Topic;
-}
-
-// The letters of the club list: A-R for 18 clubs.
-std::string ClubLetterHint() {
-  const char last = static_cast<char>('A' + store::championship.TeamCount - 1);
-  return std::string("A-") + last + " lettera della squadra   ESC torna al menu   F1 aiuto";
+HelpTopic TopicInForce(const ScreenContext& context) {
+  if (context.MatchChoicePrompt) return HelpTopic::None;
+  return context.Topic;
 }
 
 }  // namespace
 
 // fidelity: the hint line is new; the help topic in force chooses it.
-std::string KeysHint(Question question) {
-  if (question == Question::ClubLetter) return ClubLetterHint();
-  const HelpTopic topic = TopicInForce();
+std::string KeysHint(const ScreenContext& context, Question question) {
+  const HelpTopic topic = TopicInForce(context);
   // A question within the topic's screen first, then the topic's own question.
   for (const Question q : {question, Question::OfTopic}) {
     for (const Hint& h : kHints) {
@@ -71,4 +63,4 @@ std::string KeysHint(Question question) {
 
 std::string HelpWindowHint() { return "ESC chiude l'aiuto"; }
 
-}  // namespace shell
+}  // namespace screen

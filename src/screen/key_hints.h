@@ -5,7 +5,9 @@
 
 #include <string>
 
-namespace shell {
+namespace screen {
+
+struct ScreenContext;
 
 enum class Question {
   OfTopic,        // the question of the help topic in force
@@ -13,14 +15,13 @@ enum class Question {
   Confirmation,   // "CONFERMI ? (S/N)"
   NextMatchday,   // calendar entry: go on with the next matchday?
   Number,         // a number field within a screen whose topic asks for more
-  ClubLetter,     // graphs: the letter of a club
   GraphKind,      // graphs: which of the three graphs
 };
 
 // The hint line for the screen in use (CP437, at most 80 characters).
-std::string KeysHint(Question question);
+std::string KeysHint(const ScreenContext& context, Question question);
 
 // The hint line while the help window is open.
 std::string HelpWindowHint();
 
-}  // namespace shell
+}  // namespace screen

@@ -1,0 +1,176 @@
+// The web pages of the export: the season page of a full season (380 matches) made
+// in memory, and `export site` of a folder of 40 seasons set beside the bare writes
+// of the same files in the same run (each file written and flushed, its folders
+// flushed, the folder renamed into place). The table rows go to bench/run.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bare_writes.h"
+#include "interchange/html_page.h"
+#include "interchange/interchange_command.h"
+#include "interchange/season_folder.h"
+#include "interchange/site_export.h"
+#include "platform/folder_lock.h"
+#include "platform/record_file.h"
+#include "scratch_dir.h"
+#include "table_row.h"
+
+namespace {
+
+constexpr const char* kSeasons = TABELLON_SOURCE_DIR "/tests/data/openfootball-italy/";
+constexpr const char* kShared = TABELLON_SOURCE_DIR "/../shared/data/openfootball-italy/";
+constexpr double kPageBudgetMs = 5;
+constexpr double kSiteBudget = 2;
+
+using SteadyClock = std::chrono::steady_clock;
+
+double SecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+interchange::CommandResult Run(const std::vector<std::string>& arguments, const std::string& folder) {
+  platform::SetDataDirectory(folder);
+  const interchange::CommandResult result = interchange::RunInterchangeCommand(arguments);
+  platform::ReleaseDataFolder();
+  if (result.status != 0) {
+    throw std::runtime_error(arguments[0] + " " + arguments[1] + " failed: " +
+                             (result.errors.empty() ? "" : result.errors.front()));
+  }
+  return result;
+}
+
+// The fifteen real seasons the shared data set holds whole, and 25 more of the same
+// results under other seasons of twenty clubs and the same kind of return leg: 24 of
+// Serie A and 16 of Serie B.
+void FillFolder(const std::string& dir) {
+  for (const char* file : {"2013-14_1-seriea", "2014-15_1-seriea", "2015-16_1-seriea", "2016-17_1-seriea",
+                           "2017-18_1-seriea", "2019-20_1-seriea", "2021-22_1-seriea", "2023-24_1-seriea",
+                           "2024-25_1-seriea", "2025-26_1-seriea", "2019-20_2-serieb", "2021-22_2-serieb",
+                           "2022-23_2-serieb", "2024-25_2-serieb", "2025-26_2-serieb"}) {
+    Run({"import", std::string(kShared) + file + ".txt"}, dir);
+  }
+  const struct {
+    const char* serie;
+    const char* from;
+    std::vector<int> to;
+  } copies[] = {{"A", "2019-2020", {2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2018, 2020}},
+                {"A", "2021-2022", {2022}},
+                {"A", "2025-2026", {2026, 2027}},
+                {"B", "2019-2020", {1994, 1995, 1996, 1997, 1998, 1999, 2000, 2001, 2002, 2020}},
+                {"B", "2024-2025", {2023}}};
+  for (const auto& copy : copies) {
+    const std::string csv = dir + "/copy.csv";
+    Run({"export", "matches", "--serie", copy.serie, "--season", copy.from, "--output", csv}, dir);
+    for (int year : copy.to) {
+      Run({"import", csv, "--serie", copy.serie, "--season", std::to_string(year) + "-" + std::to_string(year + 1)}, dir);
+    }
+    ::unlink(csv.c_str());
+  }
+}
+
+double MeasurePage(std::size_t& bytes) {
+  bench::ScratchDir dir;
+  Run({"import", std::string(kSeasons) + "2024-25_1-seriea.txt"}, dir.path());
+  platform::SetDataDirectory(dir.path());
+  const interchange::SeasonFiles season = interchange::LoadSeasonFiles("A", 2024);
+  std::vector<double> times;
+  for (int round = 0; round < 31; ++round) {
+    const auto start = SteadyClock::now();
+    bytes = interchange::SeasonHtmlPage(season).size();
+    times.push_back(SecondsSince(start));
+  }
+  return Median(times) * 1e3;
+}
+
+// The site's files written bare: a new folder, each file written and flushed, the folders
+// flushed, the folder renamed into place.
+void WriteBare(const std::string& parent, const std::vector<platform::FolderFile>& files) {
+  const std::string temporary = parent + "/bare.tmp";
+  std::vector<std::string> folders{temporary};
+  if (::mkdir(temporary.c_str(), 0755) != 0) bench::Fail("mkdir " + temporary);
+  for (const platform::FolderFile& file : files) {
+    const std::size_t slash = file.first.find('/');
+    if (slash != std::string::npos) {
+      const std::string folder = temporary + "/" + file.first.substr(0, slash);
+      if (::mkdir(folder.c_str(), 0755) == 0) folders.push_back(folder);
+    }
+    bench::WriteFlushed(temporary + "/" + file.first, std::vector<char>(file.second.begin(), file.second.end()));
+  }
+  for (const std::string& folder : folders) bench::FlushFolder(folder);
+  if (::rename(temporary.c_str(), (parent + "/bare").c_str()) != 0) bench::Fail("rename");
+  bench::FlushFolder(parent);
+}
+
+struct SiteFigures {
+  double siteMs = 0, bareMs = 0, ratio = 0, madeMs = 0;
+  std::size_t seasons = 0, files = 0, bytes = 0;
+};
+
+SiteFigures MeasureSite() {
+  bench::ScratchDir data;
+  FillFolder(data.path());
+  SiteFigures f;
+  f.seasons = interchange::SeasonsInFolder("A", 2026).size() + interchange::SeasonsInFolder("B", 2026).size();
+  std::vector<interchange::SeasonFiles> seasons;
+  for (const char* serie : {"A", "B"}) {
+    for (int year : interchange::SeasonsInFolder(serie, 2026)) seasons.push_back(interchange::LoadSeasonFiles(serie, year));
+  }
+  const auto made = SteadyClock::now();
+  const std::vector<platform::FolderFile> files = interchange::SiteFiles(seasons);
+  f.madeMs = SecondsSince(made) * 1e3;
+  f.files = files.size();
+  for (const auto& file : files) f.bytes += file.second.size();
+  std::vector<double> sites, bares, ratios;
+  for (int round = 0; round < 7; ++round) {
+    bench::ScratchDir siteDir, bareDir;
+    auto start = SteadyClock::now();
+    Run({"export", "site", "--output", siteDir.path() + "/sito"}, data.path());
+    const double site = SecondsSince(start);
+    start = SteadyClock::now();
+    WriteBare(bareDir.path(), files);
+    const double bare = SecondsSince(start);
+    sites.push_back(site);
+    bares.push_back(bare);
+    ratios.push_back(site / bare);
+  }
+  f.siteMs = Median(sites) * 1e3;
+  f.bareMs = Median(bares) * 1e3;
+  f.ratio = Median(ratios);
+  return f;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    std::size_t bytes = 0;
+    const double pageMs = MeasurePage(bytes);
+    bench::PrintRow("season page of Serie A 2024/25 (380 matches) made in memory",
+                    bench::Format("%.2f ms (%zu bytes)", pageMs, bytes), bench::Format("<= %.0f ms", kPageBudgetMs),
+                    pageMs <= kPageBudgetMs);
+    const SiteFigures s = MeasureSite();
+    bench::PrintRow(bench::Format("export site of %zu seasons / the same files written bare", s.seasons),
+                    bench::Format("%.2f x (%.0f ms / %.0f ms, %zu files, %.1f MB)", s.ratio, s.siteMs, s.bareMs,
+                                  s.files, static_cast<double>(s.bytes) / 1e6),
+                    bench::Format("<= %.1f x", kSiteBudget), s.ratio <= kSiteBudget);
+    bench::PrintRow(bench::Format("the site's %zu files made in memory, no writes", s.files),
+                    bench::Format("%.0f ms", s.madeMs), "shown", "info");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tabellon_site_bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,60 @@
+#include "store/season.h"
+
+#include "conversions/conversions.h"
+#include "platform/record_file.h"
+
+namespace store {
+
+std::string SeasonCodeOfYear(int year) {
+  return conversions::RightStr(conversions::IntToStr(year), 2) + conversions::RightStr(conversions::IntToStr(year + 1), 2);
+}
+
+std::string SeasonLabelOf(const std::string& seasonCode) {
+  return conversions::LeftStr(seasonCode, 2) + "/" + conversions::RightStr(seasonCode, 2);
+}
+
+std::string SerieLetterOf(int serieIndex) { return std::string(1, static_cast<char>(64 + serieIndex)); }
+
+namespace {
+std::string FileName(const char* kind, const std::string& seasonCode, const std::string& serieLetter) {
+  return kind + seasonCode + "." + serieLetter;
+}
+}  // namespace
+
+std::string StandingsFileName(const std::string& seasonCode, const std::string& serieLetter) {
+  return FileName("CLAS", seasonCode, serieLetter);
+}
+std::string FixturesFileName(const std::string& seasonCode, const std::string& serieLetter) {
+  return FileName("GARE", seasonCode, serieLetter);
+}
+std::string StandingsFileName(const Season& season) { return StandingsFileName(season.SeasonCode, season.SerieLetter); }
+std::string FixturesFileName(const Season& season) { return FixturesFileName(season.SeasonCode, season.SerieLetter); }
+
+Season SeasonOf(int serieIndex, const std::string& seasonCode, int clubCount) {
+  Season season;
+  season.SerieIndex = serieIndex;
+  season.SerieLetter = SerieLetterOf(serieIndex);
+  season.SeasonCode = seasonCode;
+  season.SeasonLabel = SeasonLabelOf(seasonCode);
+  season.TeamCount = clubCount;
+  season.MatchesPerDay = clubCount / 2;
+  return season;
+}
+
+bool IsSeasonFileName(const std::string& name) {
+  if (name.size() != 10 || (!name.starts_with("CLAS") && !name.starts_with("GARE")) || name[8] != '.') return false;
+  for (std::size_t k = 4; k < 8; ++k) {
+    if (name[k] < '0' || name[k] > '9') return false;
+  }
+  return name[9] >= 'A' && name[9] <= 'Z';
+}
+
+namespace {
+
+// The platform's changes of the data folder may touch the season files (and only the
+// files it is told of): told once, as the program starts.
+[[maybe_unused]] const bool kSeasonFilesTold = platform::RegisterDataFileNames(&IsSeasonFileName);
+
+}  // namespace
+
+}  // namespace store

@@ -1,0 +1,55 @@
+#pragma once
+// A season of one division as the store loads and saves it: which season it is,
+// its clubs and their standings records. Arrays are indexed from 1, as the
+// screens count. The matchdays' fixtures are read on their own (store/fixtures.h),
+// by the screen that needs them.
+
+#include <array>
+#include <string>
+
+#include "store/records.h"
+
+namespace store {
+
+inline constexpr int kMaxTeams = 20;
+inline constexpr int kMaxMatches = 10;
+
+// Every club meets every other twice: 2 × (clubs − 1) matchdays.
+constexpr int MatchdaysOf(int clubCount) { return 2 * clubCount - 2; }
+
+struct Season {
+  std::string SeasonCode;   // e.g. "9899"
+  std::string SeasonLabel;  // e.g. "98/99"
+  std::string SerieLetter;  // "A" or "B"
+  int SerieIndex = 1;
+
+  std::array<StandingRecord, kMaxTeams + 1> Teams{};  // the standings file as last loaded
+  std::array<std::string, kMaxTeams + 1> TeamNames{};
+  int TeamCount = 0;
+  int MatchesPerDay = 0;
+  int MaxPlayed = 0;
+
+  int Matchdays() const { return MatchdaysOf(TeamCount); }
+};
+
+// The season code of a year y: the last two digits of y followed by those of y + 1
+// (1998 gives "9899", 1999 gives "9900").
+std::string SeasonCodeOfYear(int year);
+// "98/99" for "9899".
+std::string SeasonLabelOf(const std::string& seasonCode);
+// The division letter of a SerieIndex: "A" for 1, "B" for 2.
+std::string SerieLetterOf(int serieIndex);
+
+// The two files of a season: "CLAS" and "GARE", its code, "." and the division's letter.
+std::string StandingsFileName(const std::string& seasonCode, const std::string& serieLetter);
+std::string FixturesFileName(const std::string& seasonCode, const std::string& serieLetter);
+std::string StandingsFileName(const Season& season);
+std::string FixturesFileName(const Season& season);
+// True for the name of a season's standings or fixtures file: CLASyyyy.L or GAREyyyy.L,
+// yyyy the season code (four digits) and L the serie's letter.
+bool IsSeasonFileName(const std::string& name);
+
+// A season of that division and code, with its counts for clubCount clubs and nothing loaded.
+Season SeasonOf(int serieIndex, const std::string& seasonCode, int clubCount);
+
+}  // namespace store

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <numeric>
 
 namespace interchange {
@@ -270,7 +269,8 @@ struct Season {
 int Slot(const Season& s, int day, int club) { return (day - 1) * s.clubs + club; }
 
 int Distance(const Season& s, std::size_t match, int day) {
-  return std::abs(s.matches[match].day - s.dayDate[static_cast<std::size_t>(day)]);
+  const int apart = s.matches[match].day - s.dayDate[static_cast<std::size_t>(day)];
+  return apart < 0 ? -apart : apart;
 }
 
 struct Outcome {

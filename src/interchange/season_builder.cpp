@@ -61,7 +61,16 @@ class Builder {
       : source_(source), names_(names), choice_(choice) {}
 
   BuiltSeason Build() {
-    problems_ = source_.problems;
+    // A season the program cannot hold is refused for that, whatever else its file holds.
+    if (source_.firstYear != 0 && (choice_.firstYear == 0 || choice_.firstYear == source_.firstYear)) {
+      const std::string letter = !source_.serieLetter.empty() ? source_.serieLetter : choice_.serieLetter;
+      const std::string why = store::SeasonNotHeld(letter == "B" ? 2 : 1, source_.firstYear);
+      if (!why.empty()) {
+        Fail(0, SeasonTitle(letter.empty() ? "A" : letter, source_.firstYear) + " " + why);
+        return Done();
+      }
+    }
+    problems_.insert(problems_.end(), source_.problems.begin(), source_.problems.end());
     if (!problems_.empty()) return Done();
     if (source_.matches.empty()) {
       Fail(0, "no match found: the file holds no league match in a format import reads");
@@ -123,7 +132,7 @@ class Builder {
   }
 
   bool NameClubs() {
-    std::map<std::string, int> unknown;  // file name -> first line
+    std::map<std::string, std::vector<int>> unknown;  // file name -> its lines
     std::map<std::string, std::string> suggestion;
     std::map<std::string, std::set<std::string>> fileNamesOf;  // program name -> file names
     // A season names its twenty clubs some seven hundred times.
@@ -135,22 +144,24 @@ class Builder {
         auto [seen, first] = looked.try_emplace(*fileName);
         if (first) {
           seen->second = names_.Find(*fileName);
-          // The first time a name turns up is its first line.
           if (seen->second.programName.empty()) {
-            unknown.emplace(*fileName, m.line);
             suggestion[*fileName] = seen->second.suggestion;
           } else {
             fileNamesOf[seen->second.programName].insert(*fileName);
           }
         }
+        if (seen->second.programName.empty()) unknown[*fileName].push_back(m.line);
         *programName = seen->second.programName;
       }
       matches_.push_back(std::move(match));
     }
-    for (const auto& [fileName, line] : unknown) {
-      Fail(line, "no name in the program for the club '" + Shown(fileName) +
-                     "' (up to 11 capitals): add a row such as \"" + Shown(fileName) + "," + suggestion[fileName] +
-                     "\" to a --names file");
+    for (const auto& [fileName, lines] : unknown) {
+      std::string where;
+      for (int line : lines) where += (where.empty() ? "" : ", ") + std::to_string(line);
+      Fail(lines.front(), "no name in the program for the club '" + Shown(fileName) +
+                              "' (up to 11 capitals): add a row such as \"" + Shown(fileName) + "," +
+                              suggestion[fileName] + "\" to a --names file (the name is on line" +
+                              (lines.size() > 1 ? "s " : " ") + where + ")");
     }
     for (const auto& [programName, fileNames] : fileNamesOf) {
       clubs_.push_back(programName);
@@ -260,11 +271,13 @@ class Builder {
     for (std::size_t i = 0; i < matches_.size(); ++i) matches_[i].matchday = placement.matchday[i];
     if (!placement.ambiguous.empty()) {
       std::string list;
-      for (std::size_t i : placement.ambiguous) {
-        const Match& m = matches_[i];
+      constexpr std::size_t kNamed = 12;
+      for (std::size_t k = 0; k < placement.ambiguous.size() && k < kNamed; ++k) {
+        const Match& m = matches_[placement.ambiguous[k]];
         list += (list.empty() ? "" : ", ") + m.home + "-" + m.away + " (" + m.date + ") in matchday " +
                 std::to_string(m.matchday);
       }
+      if (placement.ambiguous.size() > kNamed) list += " and " + std::to_string(placement.ambiguous.size() - kNamed) + " more";
       notes_.push_back(std::to_string(placement.ambiguous.size()) +
                        " matches fit another matchday as well by their dates; placed: " + list);
     }

@@ -190,3 +190,35 @@ TEST(ImportCommand, AMirroredSeasonInTheOlderLayoutGivesItsPublishedTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// An engsoccerdata file holds 29 seasons: one is taken with --season, none without it.
+TEST(ImportCommand, AFileOfManySeasonsTakesTheOneSeasonPicks) {
+  const std::string file = std::string(TABELLON_SOURCE_DIR) + "/../shared/data/engsoccerdata-italy/italy-1929-1959.csv";
+  const struct {
+    std::vector<std::string> options;
+    int status;
+    const char* says;  // on standard output for status 0, on standard error otherwise
+  } cases[] = {
+      {{}, 2, "holds 29 seasons, 1929/30 to 1959/60: give one with --season YYYY-YYYY, or --all for every one"},
+      {{"--season", "1975-1976"}, 2, "holds no season 1975/76"},
+      {{"--season", "1949-1950", "--serie", "B"}, 2, "holds no season 1949/50 of Serie B"},
+      {{"--season", "1949-1950", "--all"}, 2, "--all and --season do not go together"},
+      {{"--season", "1949-1950"}, 0, "Serie A 1949/50: 20 clubs, 38 matchdays (38 with their matches), 380 matches"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    ScratchDir folder;
+    std::vector<std::string> args = {"import", file};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const testing_support::ProcessEnd run = Tabellon(args, folder.path());
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos) << run.out << run.err;
+    if (c.status != 0) {
+      EXPECT_TRUE(interchange_testing::FolderContents(folder.path()).empty());
+    }
+  }
+}
+
+}  // namespace

@@ -188,6 +188,20 @@ const std::map<std::string, std::string> kRefusedBecause = {
     {"Serie B 2018/19", "Serie B 2018/19 had 19 clubs: an odd count, one club rests each matchday"},
 };
 
+// Whether the run refused the season, counted by its reason, which must be the expected one.
+bool Refused(const std::map<std::string, std::string>& refused, const std::string& title,
+             std::map<std::string, int>& refusedBy) {
+  const auto found = refused.find(title);
+  if (found == refused.end()) return false;
+  const auto expected = kRefusedBecause.find(title);
+  EXPECT_NE(expected, kRefusedBecause.end()) << found->second;
+  if (expected != kRefusedBecause.end()) {
+    EXPECT_EQ(found->second.rfind(expected->second, 0), 0u) << found->second;
+  }
+  ++refusedBy[Reason(title, found->second)];
+  return true;
+}
+
 TEST(PublicRecord, EverySeasonOfBothArchivesIsRightOrRefusedWithItsTrueCount) {
   const interchange::ClubNames names;
   int tried = 0, right = 0;
@@ -204,12 +218,7 @@ TEST(PublicRecord, EverySeasonOfBothArchivesIsRightOrRefusedWithItsTrueCount) {
       const std::string title = Title(key.first, key.second);
       SCOPED_TRACE(title);
       ++tried;
-      if (refused.count(title)) {
-        ASSERT_TRUE(kRefusedBecause.count(title)) << refused.at(title);
-        EXPECT_EQ(refused.at(title).rfind(kRefusedBecause.at(title), 0), 0u) << refused.at(title);
-        ++refusedBy[Reason(title, refused.at(title))];
-        continue;
-      }
+      if (Refused(refused, title, refusedBy)) continue;
       const std::map<std::string, Totals> expected = TableOf(rows, 2, names);
       EXPECT_EQ(StoredTable(folder.path(), key.first, key.second), expected);
       if (StoredTable(folder.path(), key.first, key.second) == expected) ++right;
@@ -235,12 +244,7 @@ TEST(PublicRecord, EverySeasonOfBothArchivesIsRightOrRefusedWithItsTrueCount) {
       const std::string title = Title(serie, year);
       SCOPED_TRACE(title);
       ++tried;
-      if (refused.count(title)) {
-        ASSERT_TRUE(kRefusedBecause.count(title)) << refused.at(title);
-        EXPECT_EQ(refused.at(title).rfind(kRefusedBecause.at(title), 0), 0u) << refused.at(title);
-        ++refusedBy[Reason(title, refused.at(title))];
-        continue;
-      }
+      if (Refused(refused, title, refusedBy)) continue;
       const std::vector<Row> rows = FootballTxtRows(kShared + "openfootball-italy/" + file);
       const std::map<std::string, Totals> expected = TableOf(rows, 3, names);
       const std::map<std::string, Totals> stored = StoredTable(folder.path(), serie, year);

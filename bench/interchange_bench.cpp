@@ -17,6 +17,7 @@
 #include "bare_writes.h"
 #include "scratch_dir.h"
 #include "table_row.h"
+#include "timing.h"
 
 namespace {
 
@@ -24,17 +25,9 @@ constexpr double kImportBudget = 1.5;
 constexpr int kRounds = 31;
 constexpr const char* kSeasons = TABELLON_SOURCE_DIR "/tests/data/openfootball-italy/";
 
-using SteadyClock = std::chrono::steady_clock;
-
-double SecondsSince(SteadyClock::time_point start) {
-  return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::Median;
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 platform::DurableWriteTally operator-(const platform::DurableWriteTally& a, const platform::DurableWriteTally& b) {
   return {a.files - b.files, a.bytes - b.bytes, a.folderFlushes - b.folderFlushes};

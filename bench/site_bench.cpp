@@ -21,6 +21,7 @@
 #include "platform/record_file.h"
 #include "scratch_dir.h"
 #include "table_row.h"
+#include "timing.h"
 
 namespace {
 
@@ -29,17 +30,9 @@ constexpr const char* kShared = TABELLON_SOURCE_DIR "/../shared/data/openfootbal
 constexpr double kPageBudgetMs = 5;
 constexpr double kSiteBudget = 2;
 
-using SteadyClock = std::chrono::steady_clock;
-
-double SecondsSince(SteadyClock::time_point start) {
-  return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::Median;
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 interchange::CommandResult Run(const std::vector<std::string>& arguments, const std::string& folder) {
   platform::SetDataDirectory(folder);

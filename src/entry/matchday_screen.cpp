@@ -14,6 +14,7 @@
 #include "screen/key_reader.h"
 #include "store/change.h"
 #include "store/fixtures.h"
+#include "store/match_text.h"
 #include "store/records.h"
 #include "store/season_rules.h"
 #include "store/store_operations.h"
@@ -125,16 +126,10 @@ uint8_t ReadAnswerKey(screen::ScreenContext& context, screen::Question question)
   return key;
 }
 
-// A score stored: digit, "-", digit.
-bool IsStoredScore(const std::string& result) {
-  return result.size() == 3 && result[0] >= '0' && result[0] <= '9' && result[1] == '-' && result[2] >= '0' &&
-         result[2] <= '9';
-}
-
 // True when some match of matchday day holds a score.
 bool ScoreStored(const store::Fixtures& fixtures, int day) {
   for (int m = 1; m <= fixtures.MatchesPerDay(); ++m) {
-    if (IsStoredScore(fixtures.Match(day, m).Result)) return true;
+    if (store::IsScore(fixtures.Match(day, m).Result)) return true;
   }
   return false;
 }

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "store/match_text.h"
 #include "store/season_rules.h"
+#include "store/standings_arithmetic.h"
 #include "conversions/conversions.h"
 
 namespace entry {
@@ -18,55 +20,6 @@ auto Counters(StandingRecord& r) {
                     &r.HomeLost, &r.AwayWon, &r.AwayDrawn, &r.AwayLost, &r.GoalsFor, &r.GoalsAgainst};
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A played match: one digit, "-", one digit. "PNG" and "N-D" are not.
-// fidelity: any other text (only a damaged file holds one) also counts for nothing.
-bool IsScore(const std::string& result) {
-  return result.size() == 3 && IsDigit(result[0]) && result[1] == '-' && IsDigit(result[2]);
-}
-
-// Home team before the first "-", away team after it up to its first blank.
-// fidelity: the away team is read after the hyphen, as every reader of the fixtures
-// file does, rather than as the last 23 - p characters; the two agree on every text
-// the program writes (padded to 23), and a shorter text from elsewhere still reads right.
-void SplitMatchText(const std::string& text, std::string& home, std::string& away) {
-  const std::size_t hyphen = text.find('-');
-  if (hyphen == std::string::npos) {
-    home.clear();
-    away.clear();
-    return;
-  }
-  home = text.substr(0, hyphen);
-  away = text.substr(hyphen + 1);
-  const std::size_t blank = away.find(' ');
-  if (blank != std::string::npos) away.erase(blank);
-}
-
-// The contribution of one match to its home team and to its away team; a win is worth
-// winPoints, the points of its season.
-void ScoreMatch(char homeGoalChar, char awayGoalChar, int winPoints, StandingRecord& home, StandingRecord& away) {
-  const auto win = static_cast<int16_t>(winPoints);
-  const auto homeGoals = static_cast<int16_t>(homeGoalChar - '0');
-  const auto awayGoals = static_cast<int16_t>(awayGoalChar - '0');
-  home.Played = away.Played = 1;
-  home.GoalsFor = away.GoalsAgainst = homeGoals;
-  home.GoalsAgainst = away.GoalsFor = awayGoals;
-  if (homeGoalChar > awayGoalChar) {
-    home.Points = win;
-    home.Won = home.HomeWon = 1;
-    away.Lost = away.AwayLost = 1;
-  } else if (homeGoalChar == awayGoalChar) {
-    home.Points = away.Points = 1;
-    home.Drawn = home.HomeDrawn = 1;
-    away.Drawn = away.AwayDrawn = 1;
-  } else {
-    home.Lost = home.HomeLost = 1;
-    away.Points = win;
-    away.Won = away.AwayWon = 1;
-  }
-}
-
 }  // namespace
 
 void ApplyMatchday(store::Season& c, DayInHand& day) {
@@ -77,14 +30,15 @@ void ApplyMatchday(store::Season& c, DayInHand& day) {
   std::array<StandingRecord, store::kMaxTeams + 1> dayDelta{};
   for (int m = 1; m <= perDay; ++m) {
     const store::FixtureRecord& fixture = day.Fixtures[m];
-    SplitMatchText(fixture.MatchText, day.Teams[m], day.Teams[m + perDay]);
+    store::SplitMatchText(fixture.MatchText, day.Teams[m], day.Teams[m + perDay]);
     const std::string& result = fixture.Result;
 
     StandingRecord& home = dayDelta[m];
     StandingRecord& away = dayDelta[m + perDay];
     home = StandingRecord{conversions::LeftStr(day.Teams[m], store::kNameCapacity)};
     away = StandingRecord{conversions::LeftStr(day.Teams[m + perDay], store::kNameCapacity)};
-    if (IsScore(result)) ScoreMatch(result[0], result[2], winPoints, home, away);
+    // fidelity: any result but a score (only a damaged file holds one) counts for nothing.
+    if (store::IsScore(result)) store::AddResult(result, winPoints, home, away);
   }
 
   for (int i = 1; i <= 2 * perDay; ++i) {

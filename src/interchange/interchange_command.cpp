@@ -36,7 +36,7 @@ constexpr int kFolderBusyStatus = 75;
 constexpr const char* kUsage =
     "Usage: tabellon import FILE|FOLDER [--serie A|B] [--season YYYY-YYYY | --all] [--names FILE] [--replace]\n"
     "       tabellon export standings|matches|season [--serie A|B] [--season YYYY-YYYY]\n"
-    "                       [--format FORMAT] [--output FILE] [--after N]\n"
+    "                       [--format FORMAT] [--order official|file] [--output FILE] [--after N]\n"
     "       tabellon export site --output FOLDER\n"
     "  import reads Football.TXT, a matches CSV (Matchday,Home,Away,...), a footballcsv file\n"
     "         (Round,Date,Team 1,FT,HT,Team 2), a football-data CSV, an engsoccerdata CSV (many seasons:\n"
@@ -47,7 +47,8 @@ constexpr const char* kUsage =
     "         FOLDER, one line a season (status 2 when one is refused)\n"
     "  export formats: standings csv|md|txt|json, matches csv|txt|json, season json|html\n"
     "         (default: the first); default division A, default season the latest in the folder;\n"
-    "         --after N: the standings after matchday N; site: every season of the folder as web pages\n";
+    "         --after N: the standings after matchday N; site: every season of the folder as web pages;\n"
+    "         the standings in the league's official order unless --order file gives the file's\n";
 
 struct Options {
   std::vector<std::string> words;  // what is not an option
@@ -56,6 +57,7 @@ struct Options {
   std::string names;
   std::string format;
   std::string output;
+  TableOrder order = TableOrder::Official;
   int after = 0;  // export standings --after N; 0: the table as stored
   bool replace = false;
   bool all = false;
@@ -110,6 +112,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& argument
       o.all = true;
     } else if (!importing && arg == "--format") {
       if (!value(o.format)) return "--format takes a format";
+    } else if (!importing && arg == "--order") {
+      if (!value(text) || (text != "official" && text != "file")) return "--order takes official or file";
+      o.order = text == "official" ? TableOrder::Official : TableOrder::File;
     } else if (!importing && arg == "--after") {
       if (!value(text) || text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
           std::stoi(text) == 0) {
@@ -325,18 +330,19 @@ CommandResult Import(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::optional<std::string> Exported(const std::string& what, const std::string& format, const SeasonFiles& season) {
+std::optional<std::string> Exported(const std::string& what, const std::string& format, const SeasonFiles& season,
+                                    TableOrder order) {
   if (what == "standings") {
-    if (format == "csv") return StandingsCsv(season);
-    if (format == "md") return StandingsMarkdown(season);
-    if (format == "txt") return StandingsText(season);
-    if (format == "json") return StandingsJsonText(season);
+    if (format == "csv") return StandingsCsv(season, order);
+    if (format == "md") return StandingsMarkdown(season, order);
+    if (format == "txt") return StandingsText(season, order);
+    if (format == "json") return StandingsJsonText(season, order);
   } else if (what == "matches") {
     if (format == "csv") return MatchesCsv(season);
     if (format == "txt") return MatchesFootballTxt(season);
     if (format == "json") return MatchesJsonText(season);
   } else if (what == "season") {
-    if (format == "json") return SeasonJsonText(season);
+    if (format == "json") return SeasonJsonText(season, order);
     if (format == "html") return SeasonHtmlPage(season);
   }
   return std::nullopt;
@@ -480,7 +486,7 @@ CommandResult Export(const std::vector<std::string>& arguments) {
       }
     }
   }
-  const std::optional<std::string> text = Exported(what, format, season);
+  const std::optional<std::string> text = Exported(what, format, season, o.order);
   if (!text) return UsageError("'" + Shown(format) + "' is not a format of " + what);
   if (o.output.empty()) {
     result.output = *text;

@@ -4,14 +4,13 @@
 
 #include "interchange/csv_table.h"
 #include "interchange/outside_text.h"
+#include "store/match_text.h"
 
 namespace interchange {
 
 namespace {
 
-bool IsScore(const std::string& text) {
-  return text.size() == 3 && text[0] >= '0' && text[0] <= '9' && text[1] == '-' && text[2] >= '0' && text[2] <= '9';
-}
+using store::IsScore;
 
 // "12", or "Matchday 12" as some files write the round.
 bool MatchdayOf(const std::string& text, int& day) {

@@ -53,7 +53,8 @@ td.z-playout { border-left-color: var(--playout); } td.z-retro { border-left-col
 .segno { color: var(--muted); font-size: 0.7rem; font-weight: 600; }
 .controllo { display: flex; flex-wrap: wrap; align-items: center; gap: 0.5rem 1rem; margin: 0.5rem 0; }
 select, button { font: inherit; color: inherit; background: var(--bg); border: 1px solid var(--rule); border-radius: 4px; padding: 0.2rem 0.4rem; }
-.grafico { width: 100%; max-width: 60rem; height: auto; display: block; }
+/* On a phone a chart keeps a readable size and scrolls in its own box. */
+.grafico { width: 100%; min-width: 36rem; max-width: 60rem; height: auto; display: block; }
 .grafico text { fill: var(--muted); font-size: 12px; font-family: inherit; }
 .grafico .asse { stroke: var(--muted); } .grafico .rete { stroke: var(--rule); }
 .grafico .linea { fill: none; stroke-width: 2; stroke-linejoin: round; }

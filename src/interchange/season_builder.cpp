@@ -14,6 +14,7 @@
 #include "store/records.h"
 #include "store/season_code.h"
 #include "store/season_rules.h"
+#include "store/standings_arithmetic.h"
 
 namespace interchange {
 
@@ -225,7 +226,7 @@ class Builder {
     }
     season_.clubCount = count;
     season_.matchesPerDay = count / 2;
-    season_.matchdays = 2 * (count - 1);
+    season_.matchdays = store::MatchdaysOf(count);
     return true;
   }
 
@@ -416,27 +417,6 @@ class Builder {
     return problems_.empty();
   }
 
-  static void AddScore(const std::string& result, int16_t winPoints, StandingRecord& home, StandingRecord& away) {
-    const auto h = static_cast<int16_t>(result[0] - '0');
-    const auto a = static_cast<int16_t>(result[2] - '0');
-    ++home.Played;
-    ++away.Played;
-    home.GoalsFor += h;
-    home.GoalsAgainst += a;
-    away.GoalsFor += a;
-    away.GoalsAgainst += h;
-    if (h > a) {
-      home.Points += winPoints;
-      ++home.Won, ++home.HomeWon, ++away.Lost, ++away.AwayLost;
-    } else if (h == a) {
-      ++home.Points, ++away.Points;
-      ++home.Drawn, ++home.HomeDrawn, ++away.Drawn, ++away.AwayDrawn;
-    } else {
-      away.Points += winPoints;
-      ++away.Won, ++away.AwayWon, ++home.Lost, ++home.HomeLost;
-    }
-  }
-
   // fidelity: the order typing the season in gives: a new championship lists its clubs
   // alphabetically, and every matchday's save orders them by points, ties keeping
   // the order they had.
@@ -481,7 +461,7 @@ class Builder {
         text.resize(store::kMatchTextCapacity, ' ');
         season_.fixtures.push_back({std::move(text), m->result});
         if (IsScore(m->result)) {
-          AddScore(m->result, winPoints, recordAt(m->homeId), recordAt(m->awayId));
+          store::AddResult(m->result, winPoints, recordAt(m->homeId), recordAt(m->awayId));
           ++season_.matchesWithScore;
         }
       }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/match_text.h"
 #include "store/records.h"
 
 namespace interchange {
@@ -33,8 +34,9 @@ struct SeasonFiles {
 std::string SeasonTitle(const std::string& serieLetter, int firstYear);
 // "2024/25".
 std::string SeasonYears(int firstYear);
-// The home and away clubs of a match text ("INTER-MILAN      " gives INTER and MILAN).
-void SplitMatchText(const std::string& text, std::string& home, std::string& away);
-bool IsScore(const std::string& result);
+// The home and away clubs of a match text ("INTER-MILAN      " gives INTER and MILAN),
+// and whether a result is a score: the store's rules.
+using store::IsScore;
+using store::SplitMatchText;
 
 }  // namespace interchange

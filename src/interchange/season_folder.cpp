@@ -27,7 +27,7 @@ std::vector<int> SeasonsInFolder(const std::string& serieLetter, int todaysSeaso
 SeasonFiles LoadSeasonFiles(const std::string& serieLetter, int firstYear) {
   store::Season c = store::SeasonOf(serieLetter == "A" ? 1 : 2, store::SeasonCodeOfYear(firstYear), 0);
   c.SerieLetter = serieLetter;
-  store::LoadStandings(c);
+  store::LoadStandingsInFileOrder(c);
   SeasonFiles season;
   season.serieLetter = serieLetter;
   season.serieIndex = c.SerieIndex;

@@ -79,15 +79,22 @@ void ReadPenalties(const JsonValue& list, SourceSeason& season) {
 
 }  // namespace
 
-std::string SeasonJsonText(const SeasonFiles& season) { return SeasonJsonText(season, FiguresOf(season)); }
+std::string SeasonJsonText(const SeasonFiles& season, TableOrder order) {
+  return SeasonJsonText(season, FiguresOf(season), order);
+}
 
-std::string SeasonJsonText(const SeasonFiles& season, const SeasonFigures& figures) {
+std::string SeasonJsonText(const SeasonFiles& season, const SeasonFigures& figures, TableOrder order) {
   JsonValue root = JsonValue::Object();
   root.set("serie", JsonValue::Text(season.serieLetter));
   root.set("season", JsonValue::Text(SeasonYears(season.firstYear)));
   root.set("clubs", JsonValue::Number(season.clubCount));
   root.set("matchdays", JsonValue::Number(season.matchdays));
-  root.set("standings", StandingsJson(season));
+  root.set("standings", StandingsJson(season, order));
+  // The order of the file beside the official one, so that an import of the export
+  // gives the same files.
+  JsonValue fileOrder = JsonValue::Array();
+  for (const store::StandingRecord& r : season.standings) fileOrder.push(JsonValue::Text(ClubText(r.Name)));
+  root.set("fileOrder", std::move(fileOrder));
   JsonValue penalties = JsonValue::Array();
   for (const store::StandingRecord& r : season.standings) {
     if (r.Penalty == 0) continue;
@@ -136,7 +143,12 @@ SourceSeason ReadSeasonJson(std::string_view text) {
   if (const JsonValue* penalties = root.member("penalties"); penalties && penalties->isArray()) {
     ReadPenalties(*penalties, season);
   }
-  if (const JsonValue* standings = root.member("standings"); standings && standings->isArray()) {
+  // The order of the file where the export gives it, else the order of its standings.
+  if (const JsonValue* fileOrder = root.member("fileOrder"); fileOrder && fileOrder->isArray()) {
+    for (const JsonValue& club : fileOrder->items()) {
+      if (club.isString() && !club.text().empty()) season.standingsOrder.push_back(club.text());
+    }
+  } else if (const JsonValue* standings = root.member("standings"); standings && standings->isArray()) {
     for (const JsonValue& row : standings->items()) {
       if (row.isObject() && !TextMember(row, "club").empty()) season.standingsOrder.push_back(TextMember(row, "club"));
     }

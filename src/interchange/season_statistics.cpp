@@ -12,18 +12,7 @@ SeasonStatistics StatisticsOf(const SeasonFiles& season) {
   for (const store::StandingRecord& r : season.standings) maxPlayed = std::max<int>(maxPlayed, r.Played);
   maxPlayed = std::min(maxPlayed, season.matchdays);
   for (int day = 1; day <= maxPlayed; ++day) {
-    for (int m = 1; m <= season.matchesPerDay; ++m) {
-      const std::string& result = season.Fixture(day, m).Result;
-      if (!IsScore(result)) continue;
-      const int home = result[0] - '0';
-      const int away = result[2] - '0';
-      s.homeWins += home > away;
-      s.awayWins += home < away;
-      s.draws += home == away;
-      s.homeGoals += home;
-      s.awayGoals += away;
-      ++s.matchesCounted;
-    }
+    for (int m = 1; m <= season.matchesPerDay; ++m) s.Count(season.Fixture(day, m).Result);
     s.matchdaysRead = day;
   }
   return s;

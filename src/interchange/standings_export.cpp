@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "interchange/csv_fields.h"
+#include "interchange/official_table.h"
 #include "platform/screen_model.h"
 
 namespace interchange {
 
 namespace {
 
+using store::PlaceMark;
+using store::PlacedClub;
 using store::StandingRecord;
 
 struct Column {
@@ -46,6 +49,36 @@ std::string Padded(const std::string& text, std::size_t width, bool right) {
   return right ? fill + text : text + fill;
 }
 
+std::vector<PlacedClub> TableOf(const SeasonFiles& season, TableOrder order) {
+  return order == TableOrder::Official ? OfficialTable(season) : FileTable(season);
+}
+
+// The words of the note of a club in the Italian of the screens (Markdown, text).
+const char* ItalianMark(PlaceMark mark) {
+  switch (mark) {
+    case PlaceMark::Points: return "";
+    case PlaceMark::HeadToHead: return "scontri diretti";
+    case PlaceMark::GoalDifference: return "differenza reti";
+    case PlaceMark::GoalAverage: return "quoziente reti";
+    case PlaceMark::GoalsScored: return "reti segnate";
+    case PlaceMark::PlayOff: return "spareggio";
+    case PlaceMark::PlayOffDue: return "spareggio da giocare";
+    case PlaceMark::Level: return "pari merito";
+  }
+  return "";
+}
+
+// How the club came to its place and its penalty, "" for neither: "head-to-head;
+// penalty 3" (CSV) or "scontri diretti; penalizzazione 3" (Markdown, text).
+std::string Note(const PlacedClub& p, bool italian) {
+  std::string note = italian ? ItalianMark(p.mark) : store::PlaceMarkName(p.mark);
+  if (p.club.Penalty != 0) {
+    note += std::string(note.empty() ? "" : "; ") + (italian ? "penalizzazione " : "penalty ") +
+            std::to_string(p.club.Penalty);
+  }
+  return note;
+}
+
 }  // namespace
 
 std::string ClubText(const std::string& cp437) {
@@ -54,73 +87,72 @@ std::string ClubText(const std::string& cp437) {
   return out;
 }
 
-std::string StandingsCsv(const SeasonFiles& season) {
+std::string StandingsCsv(const SeasonFiles& season, TableOrder order) {
   std::string out = "Pos,Club";
   for (const Column& column : kFigures) out += std::string(",") + column.csv;
-  out += "\n";
-  int position = 0;
-  for (const StandingRecord& r : season.standings) {
-    out += std::to_string(++position) + "," + CsvField(ClubText(r.Name));
-    for (const Column& column : kFigures) out += "," + std::to_string(column.value(r));
-    out += "\n";
+  out += ",Note\n";
+  for (const PlacedClub& p : TableOf(season, order)) {
+    out += std::to_string(p.position) + "," + CsvField(ClubText(p.club.Name));
+    for (const Column& column : kFigures) out += "," + std::to_string(column.value(p.club));
+    out += "," + CsvField(Note(p, false)) + "\n";
   }
   return out;
 }
 
-std::string StandingsMarkdown(const SeasonFiles& season) {
+std::string StandingsMarkdown(const SeasonFiles& season, TableOrder order) {
   std::string out = "| Pos | SQUADRE |";
   std::string rule = "|---:|:---|";
   for (const Column& column : kFigures) {
     out += std::string(" ") + column.screen + " |";
     rule += "---:|";
   }
-  out += "\n" + rule + "\n";
-  int position = 0;
-  for (const StandingRecord& r : season.standings) {
-    std::string name = ClubText(r.Name);
+  out += " NOTE |\n" + rule + ":---|\n";
+  for (const PlacedClub& p : TableOf(season, order)) {
+    std::string name = ClubText(p.club.Name);
     std::string escaped;
     for (char c : name) {
       // fidelity: what Markdown would read as a table's border, emphasis, a link, an image or HTML.
       if (std::string_view("|\\*_`<>[]()&!").find(c) != std::string_view::npos) escaped += '\\';
       escaped += c;
     }
-    out += "| " + std::to_string(++position) + " | " + escaped + " |";
-    for (const Column& column : kFigures) out += " " + std::to_string(column.value(r)) + " |";
-    out += "\n";
+    out += "| " + std::to_string(p.position) + " | " + escaped + " |";
+    for (const Column& column : kFigures) out += " " + std::to_string(column.value(p.club)) + " |";
+    out += " " + Note(p, true) + " |\n";
   }
   return out;
 }
 
-std::string StandingsText(const SeasonFiles& season) {
+std::string StandingsText(const SeasonFiles& season, TableOrder order) {
   std::string out = Padded("Pos", 3, true) + "  " + Padded("SQUADRE", 11, false);
   for (const Column& column : kFigures) out += Padded(column.screen, 5, true);
-  out += "\n";
-  int position = 0;
-  for (const StandingRecord& r : season.standings) {
-    out += Padded(std::to_string(++position), 3, true) + "  " + Padded(ClubText(r.Name), 11, false);
-    for (const Column& column : kFigures) out += Padded(std::to_string(column.value(r)), 5, true);
-    out += "\n";
+  out += "  NOTE\n";
+  for (const PlacedClub& p : TableOf(season, order)) {
+    out += Padded(std::to_string(p.position), 3, true) + "  " + Padded(ClubText(p.club.Name), 11, false);
+    for (const Column& column : kFigures) out += Padded(std::to_string(column.value(p.club)), 5, true);
+    const std::string note = Note(p, true);
+    out += (note.empty() ? "" : "  " + note) + "\n";
   }
   return out;
 }
 
-JsonValue StandingsJson(const SeasonFiles& season) {
+JsonValue StandingsJson(const SeasonFiles& season, TableOrder order) {
   JsonValue table = JsonValue::Array();
-  int position = 0;
-  for (const StandingRecord& r : season.standings) {
+  for (const PlacedClub& p : TableOf(season, order)) {
     JsonValue& row = table.push(JsonValue::Object());
-    row.set("pos", JsonValue::Number(++position));
-    row.set("club", JsonValue::Text(ClubText(r.Name)));
-    for (const Column& column : kFigures) row.set(column.json, JsonValue::Number(column.value(r)));
+    row.set("pos", JsonValue::Number(p.position));
+    row.set("club", JsonValue::Text(ClubText(p.club.Name)));
+    for (const Column& column : kFigures) row.set(column.json, JsonValue::Number(column.value(p.club)));
+    row.set("rankedBy", JsonValue::Text(p.mark == PlaceMark::Points ? "points" : store::PlaceMarkName(p.mark)));
   }
   return table;
 }
 
-std::string StandingsJsonText(const SeasonFiles& season) {
+std::string StandingsJsonText(const SeasonFiles& season, TableOrder order) {
   JsonValue root = JsonValue::Object();
   root.set("serie", JsonValue::Text(season.serieLetter));
   root.set("season", JsonValue::Text(SeasonYears(season.firstYear)));
-  root.set("standings", StandingsJson(season));
+  root.set("order", JsonValue::Text(order == TableOrder::Official ? "official" : "file"));
+  root.set("standings", StandingsJson(season, order));
   return root.Written();
 }
 

@@ -175,11 +175,37 @@ bool ReadPendingRenames(std::vector<PendingRename>& renames) {
   return true;
 }
 
-// The files of a change not finished that this process reads as the change leaves them:
-// each name's new file, its temporary file while it is there (SettleUnfinishedChange).
-std::map<std::string, std::string>& ReadThroughChange() {
-  static std::map<std::string, std::string> temporaries;
-  return temporaries;
+// The files of a change not finished that this process reads as the change leaves them
+// (after SettleUnfinishedChange found one it could not complete): each name's new file,
+// its temporary file while it is there, as the list of renames stood when last followed.
+struct ReadThrough {
+  bool on = false;
+  std::map<std::string, std::string> temporaries;
+  std::optional<FileIdentity> list;  // the list followed; none when there was none
+};
+
+ReadThrough& ReadThroughChange() {
+  static ReadThrough through;
+  return through;
+}
+
+// Which file the list of renames is now; none when there is none.
+std::optional<FileIdentity> ListOfRenames() {
+  struct stat info;
+  if (::lstat(PathInDataFolder(kPendingChangeName).c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+}
+
+// Reads through the renames of the list as it stands now: a program saving beside the reader
+// may have finished that change, or begun another, since.
+void FollowTheListOfRenames() {
+  ReadThrough& through = ReadThroughChange();
+  through.list = ListOfRenames();
+  through.temporaries.clear();
+  std::vector<PendingRename> renames;
+  if (ReadPendingRenames(renames)) {
+    for (const PendingRename& rename : renames) through.temporaries[rename.name] = rename.temporary;
+  }
 }
 
 // The data files read by a ReadDataFilesAsOneState while it reads: each path and its file.
@@ -202,8 +228,9 @@ FileOutcome ReadNoting(const std::string& path, std::vector<uint8_t>& bytes) {
 
 // Reads a data file as the folder holds it, or as a change not finished leaves it.
 FileOutcome ReadAsTheChangeLeavesIt(const std::string& name, std::vector<uint8_t>& bytes) {
-  const auto through = ReadThroughChange().find(name);
-  if (through != ReadThroughChange().end()) {
+  const std::map<std::string, std::string>& temporaries = ReadThroughChange().temporaries;
+  const auto through = temporaries.find(name);
+  if (through != temporaries.end()) {
     // Renamed in the meantime, the new file is at its name.
     const FileOutcome outcome = ReadNoting(PathInDataFolder(through->second), bytes);
     if (outcome.code != kFileNotFound) return outcome;
@@ -212,7 +239,7 @@ FileOutcome ReadAsTheChangeLeavesIt(const std::string& name, std::vector<uint8_t
 }
 
 // True when every file read is still the one at its path, and no change of several files
-// is under way (but one this process reads as it leaves the files).
+// is under way but the one the reading followed, if any.
 bool ReadAsOneState() {
   for (const auto& [path, identity] : Reading().files) {
     struct stat info;
@@ -220,7 +247,8 @@ bool ReadAsOneState() {
       return false;
     }
   }
-  return !ReadThroughChange().empty() || WhatIsAt(kPendingChangeName) == NameHolds::Nothing;
+  const std::optional<FileIdentity> list = ListOfRenames();
+  return ReadThroughChange().on ? list == ReadThroughChange().list : !list;
 }
 
 }  // namespace
@@ -265,6 +293,7 @@ bool ReadDataFilesAsOneState(const std::function<void()>& read) {
   for (int reading = 0; reading < kReadings && !whole; ++reading) {
     if (reading > 0) ::usleep(20000);
     Reading() = {true, {}};
+    if (ReadThroughChange().on) FollowTheListOfRenames();
     try {
       read();
     } catch (...) {
@@ -283,8 +312,9 @@ bool ReadDataFilesAsOneState(const std::function<void()>& read) {
 }
 
 bool DataFileReadable(const std::string& name) {
-  const auto through = ReadThroughChange().find(name);
-  if (through != ReadThroughChange().end() && WhatIsAt(through->second) == NameHolds::RegularFile) return true;
+  const std::map<std::string, std::string>& temporaries = ReadThroughChange().temporaries;
+  const auto through = temporaries.find(name);
+  if (through != temporaries.end() && WhatIsAt(through->second) == NameHolds::RegularFile) return true;
   int fd = ::open(PathInDataFolder(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
@@ -347,9 +377,8 @@ UnfinishedChange SettleUnfinishedChange() {
   struct stat info;
   if (::lstat(PathInDataFolder(kPendingChangeName).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return UnfinishedChange::None;
   if (LockDataFolder().state == FolderLockOutcome::Held) return UnfinishedChange::Completed;
-  std::vector<PendingRename> renames;
-  if (!ReadPendingRenames(renames)) return UnfinishedChange::None;
-  for (const PendingRename& rename : renames) ReadThroughChange()[rename.name] = rename.temporary;
+  ReadThroughChange().on = true;
+  FollowTheListOfRenames();
   return UnfinishedChange::ReadAsLeft;
 }
 

@@ -57,7 +57,7 @@ FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, 
   struct stat info;
   FileOutcome outcome;
   if (::fstat(fd, &info) != 0) {
-    outcome = FailedStep(kDiskReadError, "open", errno);
+    outcome = FailedStep(RunTimeErrorOf(FileStep::Read, errno), "open", errno);
   } else if (S_ISDIR(info.st_mode)) {
     outcome = {kAccessDenied, "open: it is a folder, not a data file"};
   } else if (!S_ISREG(info.st_mode)) {
@@ -72,7 +72,7 @@ FileOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, 
     ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      outcome = FailedStep(kDiskReadError, "read", errno);
+      outcome = FailedStep(RunTimeErrorOf(FileStep::Read, errno), "read", errno);
     } else if (n == 0) {
       break;
     } else if (bytes.size() + static_cast<std::size_t>(n) > kMaxRecordFileBytes) {

@@ -35,6 +35,7 @@ inline constexpr std::size_t kMaxRecordFileBytes = 1 << 20;
 // so the same file at the name means the bytes read are still the name's.
 struct FileIdentity {
   uint64_t device = 0, inode = 0;
+  bool operator==(const FileIdentity&) const = default;
 };
 
 // Reads the regular file at path whole (at most kMaxRecordFileBytes); with identity, tells

@@ -220,6 +220,12 @@ std::string FolderBusyLine(const FolderLockOutcome& outcome) {
          " (another TABELLON); only one program at a time may change it";
 }
 
+std::string FolderBusyNotice(const FolderLockOutcome& outcome) {
+  std::string holder = outcome.holderPid > 0 ? "dal processo " + std::to_string(outcome.holderPid) : "da un altro processo";
+  return "TABELLON: la cartella dei dati " + outcome.folder + " è in uso " + holder +
+         " (un altro TABELLON); un solo programma alla volta può modificarla";
+}
+
 void RequireFolderLock(const std::string& place) {
   const LockState& state = State();
   if (!state.asked) return;

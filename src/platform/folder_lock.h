@@ -41,6 +41,8 @@ void ReleaseDataFolder();
 
 // The one line a refused program prints, naming the folder and the holder.
 std::string FolderBusyLine(const FolderLockOutcome& outcome);
+// The same in the program's Italian, for the message box of a window.
+std::string FolderBusyNotice(const FolderLockOutcome& outcome);
 
 // Called by every save of a record file before anything is put in place: throws
 // RunTimeError (naming place) when locking was asked for and the lock is not held, or

@@ -54,7 +54,7 @@ std::string ReadOutsideFile(const std::string& path, const std::string& place) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.get() < 0) Fail(RunTimeErrorOf(FileStep::Open, errno), place, path, "open", errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) Fail(kDiskReadError, place, path, "stat", errno);
+  if (::fstat(file.get(), &info) != 0) Fail(RunTimeErrorOf(FileStep::Read, errno), place, path, "stat", errno);
   if (!S_ISREG(info.st_mode)) throw RunTimeError(kAccessDenied, place, path + ": not a regular file");
   if (static_cast<std::size_t>(info.st_size) > kMaxOutsideFileBytes) {
     throw RunTimeError(kDiskReadError, place, path + ": larger than 16 MiB, not a season file");
@@ -64,7 +64,7 @@ std::string ReadOutsideFile(const std::string& path, const std::string& place) {
   for (;;) {
     const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail(kDiskReadError, place, path, "read", errno);
+    if (got < 0) Fail(RunTimeErrorOf(FileStep::Read, errno), place, path, "read", errno);
     if (got == 0) break;
     bytes.append(buffer.data(), static_cast<std::size_t>(got));
     if (bytes.size() > kMaxOutsideFileBytes) {

@@ -47,7 +47,7 @@ bool WriteProtected(const struct stat& info) {
 // What stands at a temporary file's name that keeps it from being used.
 FileOutcome Obstructed(const std::string& temporary) {
   struct stat info;
-  if (::lstat(temporary.c_str(), &info) != 0) return FailedStep(kDiskWriteError, "temporary file " + BaseName(temporary), errno);
+  if (::lstat(temporary.c_str(), &info) != 0) return FailedStep(RunTimeErrorOf(FileStep::Create, errno), "temporary file " + BaseName(temporary), errno);
   const char* what = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a link" : "a device or other special file";
   return {kAccessDenied, "temporary file " + BaseName(temporary) + ": " + what + " stands at its name"};
 }

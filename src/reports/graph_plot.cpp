@@ -1,9 +1,14 @@
 #include "reports/graph_plot.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "reports/graph_rise.h"
 #include "store/fixtures.h"
+#include "store/official_order.h"
 #include "store/season_code.h"
 #include "conversions/conversions.h"
 #include "toolkit/graphics_widgets.h"
@@ -29,9 +34,15 @@ void HalfScaleText(GraphicsFont font) {
   g.setUserCharSize(1, 2, 1, 2);
 }
 
+// fidelity: a season above the classic 76 gets a scale that holds it (store/graph_scale.h).
+// The height of value v on a scale that is not the classic one: its top where the
+// classic 72 stands.
+int PlotY(const store::GraphScale& scale, int v) { return kOriginY - v * 432 / scale.top; }
+
 // Even matchdays under the horizontal axis (the step before "10" is narrower, for
-// its second digit), every fourth value beside the vertical one.
-void DrawAxisLabels(const store::Season& season) {
+// its second digit), every fourth value beside the vertical one (every step of a scale
+// that has grown).
+void DrawAxisLabels(const store::Season& season, const store::GraphScale& scale) {
   platform::Graphics& g = platform::TheGraphics();
   g.setColor(kWhite);
   HalfScaleText(GraphicsFont::TriplexScript);
@@ -39,6 +50,14 @@ void DrawAxisLabels(const store::Season& season) {
   for (int i = 1; i <= season.TeamCount - 1; ++i) {
     x += i == 5 ? 28 : 32;
     g.outTextXY(x, 458, conversions::IntToStr(2 * i));
+  }
+  if (!scale.classic) {
+    for (int v = scale.step; v <= scale.top; v += scale.step) {
+      // A number of three digits is narrower, to stand left of the axis as two do.
+      if (v >= 100) g.setUserCharSize(1, 3, 1, 2);
+      g.outTextXY(v < 10 ? 8 : 0, PlotY(scale, v) - 10, conversions::IntToStr(v));
+    }
+    return;
   }
   int y = 446;
   for (int i = 1; i <= 18; ++i) {
@@ -83,10 +102,13 @@ void DrawTeam(const store::Season& season, const store::Fixtures& fixtures, Grap
   g.moveTo(kOriginX, kOriginY);
   request.TeamTotal[t] = 0;
   g.setColor(t + 1);
+  const store::GraphScale& scale = request.scale;
   for (int day = 1; day <= season.MaxPlayed; ++day) {
     const int rise = MatchdayRise(fixtures, team, day, request.GraphKind, winRise);
+    const int before = request.TeamTotal[t];
     request.TeamTotal[t] = static_cast<int16_t>(request.TeamTotal[t] + rise);
-    g.lineRel(kDayWidth, -kUnitHeight * rise);
+    const int climb = scale.classic ? kUnitHeight * rise : PlotY(scale, before) - PlotY(scale, request.TeamTotal[t]);
+    g.lineRel(kDayWidth, -climb);
   }
   HalfScaleText(GraphicsFont::TriplexScript);
   g.outTextXY(24, 20 * t + 45, team);
@@ -95,9 +117,28 @@ void DrawTeam(const store::Season& season, const store::Fixtures& fixtures, Grap
 
 }  // namespace
 
-void DrawGraphAxes(const store::Season& season) {
+store::GraphScale SeasonGraphScale(const store::Season& season, char graphKind) {
+  const int winRise = WinRise(season.SerieLetter, season.SeasonCode, store::TodaysSeasonYear());
+  const store::Fixtures file(season, "GraphsScreen");
+  std::vector<store::FixtureRecord> fixtures;
+  for (int day = 1; day <= season.MaxPlayed; ++day) {
+    for (int m = 1; m <= season.MatchesPerDay; ++m) fixtures.push_back(file.Match(day, m));
+  }
+  std::map<std::string, int> totals;
+  int highest = 0;
+  for (const store::SeasonResult& r : store::ResultsOfFixtures(fixtures)) {
+    const std::string score{static_cast<char>('0' + r.homeGoals), '-', static_cast<char>('0' + r.awayGoals)};
+    const MatchRises rises = RisesOfMatch(score, graphKind, winRise);
+    totals[r.home] += rises.home;
+    totals[r.away] += rises.away;
+    highest = std::max({highest, totals[r.home], totals[r.away]});
+  }
+  return store::GraphScaleHolding(highest);
+}
+
+void DrawGraphAxes(const store::Season& season, const store::GraphScale& scale) {
   platform::Graphics& g = platform::TheGraphics();
-  DrawAxisLabels(season);
+  DrawAxisLabels(season, scale);
   g.setColor(kGreen);
   g.setLineStyle(LineStyle::Solid, 0, platform::kThinWidth);
   g.line(20, 1, 25, 15);
@@ -106,6 +147,10 @@ void DrawGraphAxes(const store::Season& season) {
   g.line(10, 456, 640, 456);
   g.line(640, 456, 625, 451);
   g.line(640, 456, 625, 461);
+  if (!scale.classic) {
+    for (int v = scale.step; v <= scale.top; v += scale.step) g.line(19, PlotY(scale, v), 21, PlotY(scale, v));
+    return;
+  }
   for (int i = 1; i <= 20; ++i) g.line(19, 24 * i, 21, 24 * i);
 }
 
@@ -119,7 +164,7 @@ void DrawGraphData(const store::Season& season, GraphRequest& request) {
 
   const int winRise = WinRise(season.SerieLetter, season.SeasonCode, store::TodaysSeasonYear());
   const store::Fixtures fixtures(season, "GraphsScreen");
-  for (int t = 1; t <= request.count; ++t) DrawTeam(season, fixtures, request, t, winRise);
+  for (int t = 1; t <= request.Count; ++t) DrawTeam(season, fixtures, request, t, winRise);
 }
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/graph_scale.h"
 #include "store/season.h"
 
 namespace reports {
@@ -14,10 +15,12 @@ inline constexpr int kMaxGraphTeams = 8;
 
 // What the user asked to see; club t is drawn in colour t + 1.
 struct GraphRequest {
-  int count = 0;
-  std::array<std::string, kMaxGraphTeams + 1> ChosenTeams{};  // [1..count]
+  int Count = 0;
+  std::array<std::string, kMaxGraphTeams + 1> ChosenTeams{};  // [1..Count]
   char GraphKind = '1';
   std::array<int16_t, kMaxGraphTeams + 1> TeamTotal{};  // the sum of each club's climbs, for the legend
+  // The vertical scale: the classic one while the season's highest value fits it.
+  store::GraphScale scale;
 };
 
 // The origin of every line, and the scale: a matchday to the right, a point or goal up.
@@ -26,8 +29,12 @@ inline constexpr int kOriginY = 456;
 inline constexpr int kDayWidth = 16;
 inline constexpr int kUnitHeight = 6;
 
+// The scale that holds the highest value of graphKind any club of the season reaches
+// (reads the season's fixtures file).
+store::GraphScale SeasonGraphScale(const store::Season& season, char graphKind);
+
 // The labels of matchdays and values, the axes with their arrow heads, and the ticks.
-void DrawGraphAxes(const store::Season& season);
+void DrawGraphAxes(const store::Season& season, const store::GraphScale& scale);
 // Everything that lies in or around the help window's area, drawn again after it:
 // reads the season's fixtures file and fills TeamTotal.
 void DrawGraphData(const store::Season& season, GraphRequest& request);

@@ -1,6 +1,7 @@
 #include "reports/graph_rise.h"
 
 #include "store/fixtures.h"
+#include "store/match_text.h"
 #include "store/records.h"
 #include "store/season_code.h"
 #include "store/season_rules.h"
@@ -12,20 +13,6 @@ namespace {
 
 // The character at position i of a result, a blank past its end (a damaged record may be short).
 char ResultChar(const std::string& result, std::size_t i) { return i < result.size() ? result[i] : ' '; }
-
-// The home name is the text before the first "-"; the away name the text after it up to the first blank.
-void SplitMatchText(const std::string& text, std::string& home, std::string& away) {
-  const std::size_t dash = text.find('-');
-  if (dash == std::string::npos) {
-    home = text;
-    away.clear();
-    return;
-  }
-  home = text.substr(0, dash);
-  const std::size_t start = dash + 1;
-  const std::size_t blank = text.find(' ', start);
-  away = text.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
-}
 
 }  // namespace
 
@@ -59,7 +46,7 @@ int MatchdayRise(const store::Fixtures& fixtures, const std::string& team, int d
     const store::FixtureRecord match = fixtures.Match(day, m);
     std::string home;
     std::string away;
-    SplitMatchText(match.MatchText, home, away);
+    store::SplitMatchText(match.MatchText, home, away);
     const bool atHome = home == team;
     if (!atHome && away != team) continue;
     const MatchRises rises = RisesOfMatch(match.Result, graphKind, winRise);

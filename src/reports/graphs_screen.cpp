@@ -113,7 +113,7 @@ void ChooseTeams(Graphs& s) {
   GraphRequest& request = s.request;
   DrawClubList(s.season);
   for (int t = 1; t <= kMaxGraphTeams; ++t) request.ChosenTeams[t].clear();
-  for (int t = 1; t <= request.count; ++t) {
+  for (int t = 1; t <= request.Count; ++t) {
     do {
       request.TeamTotal[t] = 0;
       WriteAt(2, 2 * t + 3, "INSERISCI LA SQUADRA N." + conversions::IntToStr(t));
@@ -189,12 +189,13 @@ void GraphsScreen(const store::Season& season, screen::ScreenContext& context) {
   // and the graph is drawn again after its help: nothing for the shell to repaint.
   const screen::ScreenInUse inUse(context, {});
   Graphs s{season, context, {}};
-  s.request.count = AskTeamCount(s);
+  s.request.Count = AskTeamCount(s);
   ChooseTeams(s);
   s.request.GraphKind = AskGraphKind(context);
 
+  s.request.scale = SeasonGraphScale(season, s.request.GraphKind);
   OpenGraphics(context);
-  DrawGraphAxes(season);
+  DrawGraphAxes(season, s.request.scale);
   for (;;) {
     DrawGraphData(season, s.request);
     AwaitGraphKey(context);

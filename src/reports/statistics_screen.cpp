@@ -8,6 +8,7 @@
 #include "store/fixtures.h"
 #include "store/records.h"
 #include "store/season.h"
+#include "store/season_statistics.h"
 #include "conversions/conversions.h"
 #include "toolkit/screen_writer.h"
 
@@ -44,23 +45,6 @@ struct ValueBox {
 
 constexpr ValueBox kLeftBox{32, 38, 36, 33};
 constexpr ValueBox kRightBox{71, 77, 75, 72};
-
-struct Counters {
-  int32_t homeGoals = 0;
-  int32_t awayGoals = 0;
-  int32_t homeWins = 0;
-  int32_t awayWins = 0;
-  int32_t draws = 0;
-  int32_t matches = 0;  // the matches counted, those with a score
-  int32_t days = 0;     // matchdays read so far
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A score: the home goals as one digit, "-", the away goals as one digit.
-bool IsScore(const std::string& result) {
-  return result.size() == 3 && IsDigit(result[0]) && result[1] == '-' && IsDigit(result[2]);
-}
 
 void WriteTitle(const store::Season& season) {
   WriteAt(15, 2, "DATI STATISTICI CAMPIONATO SERIE " + season.SerieLetter + " - STAGIONE  " + season.SeasonLabel);
@@ -113,21 +97,19 @@ void WriteReal(const ValueBox& box, int row, double value) {
   toolkit::BlankRun(end + 1, row, box.lastInner - end - 1);
 }
 
-void WriteFigures(const Counters& k) {
-  const int32_t goals = k.homeGoals + k.awayGoals;
-  const double matches = k.matches + 0.00001;
-  WriteInteger(kLeftBox, 6, k.homeGoals);
-  WriteInteger(kRightBox, 6, k.awayGoals);
-  WriteReal(kLeftBox, 9, 100.0 * k.homeGoals / (goals + 0.0001));
-  WriteReal(kRightBox, 9, 100.0 * k.awayGoals / (goals + 0.0001));
-  WriteInteger(kLeftBox, 12, goals);
-  WriteReal(kRightBox, 12, goals / (k.days + 0.00001));
-  WriteInteger(kLeftBox, 15, k.homeWins);
-  WriteReal(kRightBox, 15, 100.0 * k.homeWins / matches);
-  WriteInteger(kLeftBox, 18, k.awayWins);
-  WriteReal(kRightBox, 18, 100.0 * k.awayWins / matches);
-  WriteInteger(kLeftBox, 21, k.draws);
-  WriteReal(kRightBox, 21, 100.0 * k.draws / matches);
+void WriteFigures(const store::SeasonStatistics& s) {
+  WriteInteger(kLeftBox, 6, s.homeGoals);
+  WriteInteger(kRightBox, 6, s.awayGoals);
+  WriteReal(kLeftBox, 9, s.HomeGoalShare());
+  WriteReal(kRightBox, 9, s.AwayGoalShare());
+  WriteInteger(kLeftBox, 12, s.TotalGoals());
+  WriteReal(kRightBox, 12, s.GoalsPerMatchday());
+  WriteInteger(kLeftBox, 15, s.homeWins);
+  WriteReal(kRightBox, 15, s.HomeWinShare());
+  WriteInteger(kLeftBox, 18, s.awayWins);
+  WriteReal(kRightBox, 18, s.AwayWinShare());
+  WriteInteger(kLeftBox, 21, s.draws);
+  WriteReal(kRightBox, 21, s.DrawShare());
 }
 
 // fidelity: a championship with no matchday played, shown by a refresh, gets empty
@@ -139,34 +121,18 @@ void BlankFigures() {
   }
 }
 
-// fidelity: only a match with a score counts. One postponed ("N-D") or not played yet
-// ("PNG") within the matchdays read is no draw, adds no goals and is left out of the
-// matches the shares are taken over, so that home wins, away wins and draws add up
-// to 100 per cent; the average per matchday still divides by the matchdays read.
-void CountMatch(Counters& k, const std::string& result) {
-  if (!IsScore(result)) return;
-  const int home = result[0] - '0';
-  const int away = result[2] - '0';
-  if (home > away) ++k.homeWins;
-  if (home < away) ++k.awayWins;
-  if (home == away) ++k.draws;
-  k.homeGoals += home;
-  k.awayGoals += away;
-  ++k.matches;
-}
-
 void ShowStatistics(const store::Season& c, screen::ScreenContext& context) {
   const bool refreshing = screen::TopicIs(context, screen::HelpTopic::Statistics);
   WriteTitle(c);
   if (!refreshing) DrawFrameAndLabels(c);
 
   const store::Fixtures fixtures(c, "StatisticsScreen");
-  Counters counters;
+  store::SeasonStatistics statistics;
   if (refreshing && c.MaxPlayed < 1) BlankFigures();
   for (int day = 1; day <= c.MaxPlayed; ++day) {
-    for (int m = 1; m <= c.MatchesPerDay; ++m) CountMatch(counters, fixtures.Match(day, m).Result);
-    counters.days = day;
-    WriteFigures(counters);
+    for (int m = 1; m <= c.MatchesPerDay; ++m) statistics.Count(fixtures.Match(day, m).Result);
+    statistics.matchdaysRead = day;
+    WriteFigures(statistics);
   }
   screen::ActivateTopic(context, screen::HelpTopic::Statistics);
 }

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/record_file.h"
 #include "shell/program.h"
+#include "store/saved_order.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ bool Parse(int argc, char** argv, CommandLine& line, bool& done) {
     std::cerr << "tabellon: unknown argument '" << arg << "'\n" << kUsage;
     return false;
   }
+  if (const std::string order = platform::Setting("TABELLON_ORDER"); !store::ValidOrderSetting(order)) {
+    std::cerr << "tabellon: the setting TABELLON_ORDER is official or file\n";
+    return false;
+  }
   bool headless = line.display == "headless";
   if (!headless && (!line.options.keysFile.empty() || !line.options.dumpDir.empty() || !line.options.clock.empty() ||
                     line.options.strict)) {
@@ -139,7 +144,7 @@ int main(int argc, char** argv) {
       try {
         if (std::unique_ptr<platform::Display> window = platform::CreateDisplay(line.display, line.options)) {
           window->shutdown();
-          window->reportError(refusal);
+          window->reportError(platform::FolderBusyNotice(lock));
         }
       } catch (const std::exception&) {
         // No window to be had: the line on standard error is all there is.

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "conversions/stable_order.h"
 #include "platform/record_file.h"
+#include "store/saved_order.h"
+#include "store/season_code.h"
 
 namespace store {
 
@@ -24,9 +25,14 @@ void Change::Commit() {
     return;
   }
   const Season& s = *standings_;
-  const std::vector<StandingRecord> sorted = conversions::InKeyOrder(
-      std::vector<StandingRecord>(s.Teams.begin() + 1, s.Teams.begin() + 1 + s.TeamCount),
-      [](const StandingRecord& team) { return -team.Points; });
+  // By points, clubs level keeping their order, or in the official order where the
+  // setting asks for it, by the results the change writes.
+  const bool official = OfficialOrderOnScreens();
+  std::vector<FixtureRecord> matches;
+  if (official) matches = fixtures_ ? EveryMatch(*fixtures_, s.TeamCount) : EveryMatch(Fixtures(s, place_), s.TeamCount);
+  const std::vector<StandingRecord> sorted =
+      SavedOrder(std::vector<StandingRecord>(s.Teams.begin() + 1, s.Teams.begin() + 1 + s.TeamCount), official,
+                 matches, s.SerieIndex, official ? FirstYearOfSeasonCode(s.SeasonCode) : 0);
   platform::RecordFile standings(StandingsFileName(s), kStandingRecordSize, place_);
   standings.create();
   for (const StandingRecord& team : sorted) standings.write(EncodeStanding(team).data());

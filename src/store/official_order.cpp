@@ -1,12 +1,13 @@
 #include "store/official_order.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "store/match_text.h"
 
 namespace store {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // What one club of a group of clubs level on points made in the matches among them.
 struct MiniRecord {
@@ -106,15 +107,14 @@ const std::vector<TieStep> kMiniTableSteps = {TieStep::HeadToHead, TieStep::Goal
 std::vector<SeasonResult> ResultsOfFixtures(const std::vector<FixtureRecord>& fixtures) {
   std::vector<SeasonResult> results;
   for (const FixtureRecord& f : fixtures) {
-    const std::string& r = f.Result;
-    if (r.size() != 3 || !IsDigit(r[0]) || r[1] != '-' || !IsDigit(r[2])) continue;
-    // Home club before the first "-", away club after it up to its first blank, as every
-    // reader of the fixtures file splits a match.
-    const std::size_t hyphen = f.MatchText.find('-');
-    if (hyphen == std::string::npos) continue;
-    std::string away = f.MatchText.substr(hyphen + 1);
-    if (const std::size_t blank = away.find(' '); blank != std::string::npos) away.erase(blank);
-    results.push_back({f.MatchText.substr(0, hyphen), away, r[0] - '0', r[2] - '0'});
+    if (!IsScore(f.Result)) continue;
+    SeasonResult r;
+    SplitMatchText(f.MatchText, r.home, r.away);
+    if (r.home.empty() && r.away.empty()) continue;
+    const Goals goals = GoalsOf(f.Result);
+    r.homeGoals = goals.home;
+    r.awayGoals = goals.away;
+    results.push_back(std::move(r));
   }
   return results;
 }

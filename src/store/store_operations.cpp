@@ -2,6 +2,8 @@
 
 #include "platform/record_file.h"
 #include "store/change.h"
+#include "store/saved_order.h"
+#include "store/season_code.h"
 #include "store/fixtures.h"
 #include "store/season.h"
 #include "conversions/conversions.h"
@@ -71,7 +73,9 @@ void RequireFixturesFile(const std::string& serieLetter, const std::string& seas
                                    standings + " to start the season anew)");
 }
 
-void LoadStandings(Season& c) {
+namespace {
+
+void Load(Season& c, bool inScreensOrder) {
   const std::string place = "LoadStandings";
   platform::RecordFile file(StandingsFileName(c), kStandingRecordSize, place);
   file.open();
@@ -108,6 +112,16 @@ void LoadStandings(Season& c) {
     if (teams[k].Played > maxPlayed) maxPlayed = teams[k].Played;
   }
   file.close();
+  // The screens show the file in the official order at once where the setting asks for
+  // it (the next save writes it so).
+  if (inScreensOrder && OfficialOrderOnScreens() && platform::RecordFileExists(FixturesFileName(c))) {
+    const int count = static_cast<int>(records);
+    Season counted = SeasonOf(c.SerieIndex, c.SeasonCode, count);
+    const std::vector<StandingRecord> ordered =
+        SavedOrder(std::vector<StandingRecord>(teams.begin() + 1, teams.begin() + 1 + count), true,
+                   EveryMatch(Fixtures(counted, place), count), c.SerieIndex, FirstYearOfSeasonCode(c.SeasonCode));
+    std::copy(ordered.begin(), ordered.end(), teams.begin() + 1);
+  }
 
   c.SeasonLabel = SeasonLabelOf(c.SeasonCode);
   c.TeamCount = static_cast<int>(records);
@@ -118,6 +132,12 @@ void LoadStandings(Season& c) {
     c.TeamNames[k] = teams[k].Name;
   }
 }
+
+}  // namespace
+
+void LoadStandings(Season& season) { Load(season, true); }
+
+void LoadStandingsInFileOrder(Season& season) { Load(season, false); }
 
 void SaveStandings(const Season& c) { Change("SaveStandings").WithStandings(c).Commit(); }
 

@@ -22,9 +22,13 @@ bool SeasonFound(const std::string& serieLetter, const std::string& seasonCode, 
 void RequireFixturesFile(const std::string& serieLetter, const std::string& seasonCode, const std::string& place);
 // Reads the standings file of the season's SeasonCode and SerieLetter into Teams and
 // recomputes SeasonLabel, TeamNames, TeamCount, MatchesPerDay and MaxPlayed. A damaged
-// file leaves the season as it was.
+// file leaves the season as it was. The screens' order (store/saved_order.h) puts Teams
+// in the official order where the setting asks for it; the commands read the file's
+// order (LoadStandingsInFileOrder).
 void LoadStandings(Season& season);
-// Rewrites the standings file with Teams ordered by Points (stable); Teams keeps its order.
+void LoadStandingsInFileOrder(Season& season);
+// Rewrites the standings file with Teams ordered by Points (stable), or in the official
+// order where the setting asks for it (store/saved_order.h); Teams keeps its order.
 void SaveStandings(const Season& season);
 // True when matchday d has been entered (its first MatchText does not begin with "DATI ").
 bool IsDayEntered(const Season& season, int day);

@@ -93,20 +93,8 @@ bool IsAlphanumeric(char32_t c) {
   return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
-// Reads until the program has written nothing for a while.
-void Settle(PtyTerminal& term, int quietMs = 700) {
-  std::size_t seen = term.received().size();
-  int quiet = 0;
-  for (int waited = 0; waited < 20000 && quiet < quietMs; waited += 100) {
-    term.waitUntil([] { return false; }, 100);
-    if (term.received().size() == seen) {
-      quiet += 100;
-    } else {
-      seen = term.received().size();
-      quiet = 0;
-    }
-  }
-}
+// Reads all the program sends for the keys typed so far: until it waits for the next key.
+void Settle(PtyTerminal& term) { ASSERT_TRUE(term.waitUntilWaitingForKeys()) << "the program does not wait for a key"; }
 
 // A text drawn in the pixel box (x, y, width, height) of the 640 x 480 screen reads
 // as text when the terminal shows it whole, as a word of its own, in the cells of

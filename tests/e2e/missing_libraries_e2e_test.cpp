@@ -73,7 +73,7 @@ TEST(MissingLibraries, VersionImportExportAndHeadlessRunWithoutThem) {
     EXPECT_EQ(end.status, 0) << end.err;
     EXPECT_NE(end.out.find(step.printed), std::string::npos) << end.out;
   }
-  // The title screen went to its picture (libpng), the menu and the standings to their texts.
+  // The title screen went to its picture, the menu and the standings to their texts.
   int pictures = 0, texts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dumps.path())) {
     pictures += entry.path().extension() == ".png" && entry.file_size() > 0;

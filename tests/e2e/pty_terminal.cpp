@@ -113,12 +113,17 @@ int PtyTerminal::onBell(void* user) {
 }
 
 void PtyTerminal::type(const std::string& bytes) {
+  const long reads = readCalls();
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
     if (n > 0) done += static_cast<std::size_t>(n);
     else pump(10);  // the input queue is full: let the program read
   }
+  // The pseudo-terminal hands the bytes on to the program's side a moment later: until they
+  // are there (or read), the program would look as if it had read everything typed.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kPatienceMs);
+  while (!bytes.empty() && !exited_ && unreadInput() == 0 && readCalls() == reads && Clock::now() < deadline) pump(1);
 }
 
 void PtyTerminal::pump(int timeoutMs) {
@@ -159,10 +164,18 @@ bool PtyTerminal::waitForText(const std::string& text, int timeoutMs) {
 }
 
 bool PtyTerminal::waitUntilWaitingForKeys(int timeoutMs) {
-  const bool waiting = waitUntil([&] { return unreadInput() == 0 && sleepsInPoll(); }, timeoutMs);
-  // It wrote all it had to before it went to sleep.
-  pump(0);
-  return waiting;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (!waitUntil([&] { return unreadInput() == 0 && sleepsInPoll(); }, static_cast<int>(std::max<long>(0, left)))) {
+      return false;
+    }
+    // What it wrote before it went to sleep is taken in now. Done when that was nothing:
+    // otherwise it may have been a query, whose answer the program has still to read.
+    const std::size_t seen = received_.size();
+    pump(0);
+    if (received_.size() == seen) return true;
+  }
 }
 
 bool PtyTerminal::waitForExit(int timeoutMs) {

@@ -27,6 +27,7 @@ class PtyTerminal {
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
+  // Returns once the bytes have reached the program's side of the terminal.
   void type(const std::string& bytes);
   // Feeds the program's output to the emulator until done() or the deadline; false when the deadline passed.
   bool waitUntil(const std::function<bool()>& done, int timeoutMs = kPatienceMs);

@@ -261,7 +261,7 @@ TEST(TerminalEndToEnd, SmallTerminalShowsANoticeIgnoresKeysAndEnlargingRedrawsTh
 
   term.resize(20, 60);
   ASSERT_TRUE(term.waitUntil([&] {
-    return Collapsed(term.screen()).find("TABELLON needs a terminal of at least 80 x 25; this one is 60 x 20.") !=
+    return Collapsed(term.screen()).find("TABELLON richiede un terminale di almeno 80 x 25; questo ne ha 60 x 20.") !=
            std::string::npos;
   })) << term.screen();
   // A key typed while the notice is shown is dropped ("1" would open the standings).
@@ -296,8 +296,8 @@ TEST(TerminalEndToEnd, TheSmallTerminalNoticeSaysHowToLeaveAndEscOrQLeaves) {
       term.resize(24, 80);
     }
     ASSERT_TRUE(term.waitUntil([&] {
-      return Collapsed(term.screen()).find("TABELLON needs a terminal of at least 80 x 25; this one is 80 x 24. "
-                                           "Enlarge it to go on, or press ESC or q to leave.") != std::string::npos;
+      return Collapsed(term.screen()).find("TABELLON richiede un terminale di almeno 80 x 25; questo ne ha 80 x 24. "
+                                           "Allargalo per continuare, oppure premi ESC o q per uscire.") != std::string::npos;
     })) << term.screen();
     term.type(c.key);
     ASSERT_TRUE(term.waitForExit()) << term.screen();

@@ -44,13 +44,9 @@ TEST_F(ResultsCorrection, BeforeAnyResultEveryMatchdayIsRefused) {
   MakeSerieA(dir.path(), 17, 0);
   for (const char* day : {"1", "34"}) {
     SCOPED_TRACE(day);
-    MatchdayRun run = Run(std::string("\"") + day + "\" ENTER");
-    ASSERT_EQ(run.Tones(), "L");
-    EXPECT_EQ(run.PauseAtFirstLowTone(), 1400);
-    if (std::string(day) == "34") {
-      EXPECT_SCREEN("matchday_correction_refused", run.ScreenAtFirstLowTone());
-    }
-    EXPECT_SCREEN("matchday_correction_question", run.screen);
+    ExpectRefusedForASecond(Run(std::string("\"") + day + "\" ENTER"),
+                            std::string(day) == "34" ? "matchday_correction_refused" : nullptr,
+                            "matchday_correction_question");
   }
 }
 

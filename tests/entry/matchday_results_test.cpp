@@ -56,14 +56,9 @@ TEST_F(ResultsEntry, AMatchdayAlreadyUpdatedIsRefusedWithItsMessageForASecond) {
   MakeSerieA(dir.path(), 17, 5);
   for (const char* day : {"1", "5"}) {
     SCOPED_TRACE(day);
-    MatchdayRun run = Run(std::string("\"") + day + "\" ENTER");
-    ASSERT_EQ(run.Tones(), "L");
-    EXPECT_EQ(run.PauseAtFirstLowTone(), 1400);
-    if (std::string(day) == "5") {
-      EXPECT_SCREEN("matchday_results_refused", run.ScreenAtFirstLowTone());
-    }
-    // Then the message and the answer are wiped and the question is asked again.
-    EXPECT_SCREEN("matchday_results_question", run.screen);
+    ExpectRefusedForASecond(Run(std::string("\"") + day + "\" ENTER"),
+                            std::string(day) == "5" ? "matchday_results_refused" : nullptr,
+                            "matchday_results_question");
   }
 }
 

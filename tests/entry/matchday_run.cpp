@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "platform/speaker.h"
 #include "support/expected_screen.h"
 
@@ -33,6 +35,15 @@ MatchdayRun RunMatchday(const std::string& keys, const std::string& dataDir, con
   MatchdayRun run;
   static_cast<RunResult&>(run) = RunHeadless(keys, dataDir, clock);
   return run;
+}
+
+void ExpectRefusedForASecond(const MatchdayRun& run, const char* atTone, const char* question) {
+  ASSERT_EQ(run.Tones(), "L");
+  EXPECT_EQ(run.PauseAtFirstLowTone(), 1400);
+  if (atTone) {
+    EXPECT_SCREEN(atTone, run.ScreenAtFirstLowTone());
+  }
+  EXPECT_SCREEN(question, run.screen);
 }
 
 }  // namespace testing_support

@@ -24,6 +24,11 @@ struct MatchdayRun : RunResult {
   long PauseAtFirstLowTone() const { return NextKeyReadAfter(FirstLowTone().startMs) - FirstLowTone().startMs; }
 };
 
+// A matchday refused at the question: one low tone, its message standing for a second
+// (the screen at the tone being atTone, when that is given), then the message and the
+// answer wiped and the question asked again (the screen question).
+void ExpectRefusedForASecond(const MatchdayRun& run, const char* atTone, const char* question);
+
 MatchdayRun RunMatchday(const std::string& keys, const std::string& dataDir, const std::string& clock = "1998-10-15T10:00:00");
 
 }  // namespace testing_support

@@ -50,8 +50,9 @@ std::vector<CsvRow> CsvRows(const std::string& csv) {
   return rows;
 }
 
-std::vector<CsvRow> ExportedStandings(const std::string& folder, const std::string& serie, const std::string& season) {
-  return CsvRows(Tabellon({"export", "standings", "--serie", serie, "--season", season}, folder).out);
+std::vector<CsvRow> ExportedStandings(const std::string& folder, const std::string& serie, const std::string& season,
+                                      const std::string& order) {
+  return CsvRows(Tabellon({"export", "standings", "--serie", serie, "--season", season, "--order", order}, folder).out);
 }
 
 }  // namespace interchange_testing

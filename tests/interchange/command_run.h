@@ -22,7 +22,8 @@ std::map<std::string, std::string> FolderContents(const std::string& folder);
 using CsvRow = std::map<std::string, std::string>;
 std::vector<CsvRow> CsvRows(const std::string& csv);
 
-// The standings of a folder's championship, as `export standings` gives them.
-std::vector<CsvRow> ExportedStandings(const std::string& folder, const std::string& serie, const std::string& season);
+// The standings of a folder's championship, as `export standings --order ORDER` gives them.
+std::vector<CsvRow> ExportedStandings(const std::string& folder, const std::string& serie, const std::string& season,
+                                      const std::string& order = "official");
 
 }  // namespace interchange_testing

@@ -36,6 +36,25 @@ TEST(ExportCommand, DefaultsToSerieAAndTheLatestSeasonOfTheFolder) {
   EXPECT_EQ(json.substr(0, 41), "{\n  \"serie\": \"A\",\n  \"season\": \"2025/26\",\n");
 }
 
+// Serie A 2024/25 imported: the file keeps LAZIO above FIORENTINA (level on 65), the
+// league ranked FIORENTINA 6th by their matches; a penalty typed later is noted.
+TEST(ExportCommand, TheStandingsInTheOfficialOrderUnlessTheFilesIsAsked) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  const std::string official = Tabellon({"export", "standings"}, folder.path()).out;
+  EXPECT_NE(official.find("\n6,FIORENTINA,65,38,"), std::string::npos) << official;
+  EXPECT_NE(official.find(",0,head-to-head\n7,LAZIO,65,38,"), std::string::npos) << official;
+  const std::string file = Tabellon({"export", "standings", "--order", "file"}, folder.path()).out;
+  EXPECT_NE(file.find("\n6,LAZIO,65,38,"), std::string::npos) << file;
+  EXPECT_EQ(Tabellon({"export", "standings", "--order", "official"}, folder.path()).out, official);
+  const std::string json = Tabellon({"export", "standings", "--format", "json"}, folder.path()).out;
+  EXPECT_NE(json.find("\"pos\": 6,\n      \"club\": \"FIORENTINA\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"rankedBy\": \"head-to-head\""), std::string::npos) << json;
+  const std::string text = Tabellon({"export", "standings", "--format", "txt"}, folder.path()).out;
+  EXPECT_NE(text.find("\n  6  FIORENTINA"), std::string::npos) << text;
+  EXPECT_NE(text.find("  scontri diretti\n  7  LAZIO"), std::string::npos) << text;
+}
+
 TEST(ExportCommand, AnOutputFileIsWrittenWholeAndReplaced) {
   ScratchDir folder;
   ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
@@ -131,7 +150,7 @@ TEST(ExportCommand, StandingsAfterAMatchdayInEveryFormat) {
   EXPECT_EQ(after[6].at("Club"), "LAZIO");
   const std::string csv = Tabellon({"export", "standings", "--after", "19"}, folder.path()).out;
   EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
-            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0");
+            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen,Note\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0,");
   EXPECT_NE(Tabellon({"export", "standings", "--format", "md", "--after", "19"}, folder.path()).out.find(
                 "| 1 | NAPOLI | 44 | 19 | 14 | 2 | 3 | 30 | 12 | 18 |"),
             std::string::npos);
@@ -245,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "tabellon export: no Serie A 1998/99 in this folder (CLAS9899.A)"},
         FailureCase{"UnknownFormat", {"export", "standings", "--format", "html"}, false, 2,
                     "tabellon: 'html' is not a format of standings"},
+        FailureCase{"UnknownOrder", {"export", "standings", "--order", "points"}, false, 2,
+                    "tabellon: --order takes official or file"},
         FailureCase{"DamagedStandingsFile", {"export", "standings"}, true, 100,
                     "Runtime error 100 at LoadStandings: CLAS2425.A: damaged file"},
         FailureCase{"OutputInAMissingFolder", {"export", "season", "--output", "no/such/page.html"}, false, 3,

@@ -52,24 +52,44 @@ SeasonFiles Small() {
   return s;
 }
 
-TEST(Exports, StandingsCsvInTheOrderOfTheFile) {
+// Serie B 1998/99 ranks clubs level on points by goal difference: AZ last of the three on
+// 0, B`ROMA and CASA left level, sharing 2nd place; D'ANGELO's penalty is noted.
+TEST(Exports, StandingsCsvInTheOfficialOrderOrInTheOrderOfTheFile) {
   EXPECT_EQ(interchange::StandingsCsv(Small()),
-            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen\n"
-            "1,D'ANGELO,1,1,1,0,0,3,1,2,1,0,0,0,0,0,2\n"
-            "2,B`ROMA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
-            "3,CASA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
-            "4,AZ,0,1,0,0,1,1,3,-2,0,0,0,0,0,1,0\n");
+            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen,Note\n"
+            "1,D'ANGELO,1,1,1,0,0,3,1,2,1,0,0,0,0,0,2,penalty 2\n"
+            "2,B`ROMA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,level\n"
+            "2,CASA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,level\n"
+            "4,AZ,0,1,0,0,1,1,3,-2,0,0,0,0,0,1,0,goal difference\n");
+  SeasonFiles reversed = Small();
+  std::swap(reversed.standings[1], reversed.standings[3]);
+  EXPECT_EQ(interchange::StandingsCsv(reversed, interchange::TableOrder::File),
+            "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen,Note\n"
+            "1,D'ANGELO,1,1,1,0,0,3,1,2,1,0,0,0,0,0,2,penalty 2\n"
+            "2,AZ,0,1,0,0,1,1,3,-2,0,0,0,0,0,1,0,\n"
+            "3,CASA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\n"
+            "4,B`ROMA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\n");
+  // The official order puts AZ last again; the clubs left level keep the file's order.
+  EXPECT_NE(interchange::StandingsCsv(reversed).find("\n2,CASA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,level\n"
+                                                    "2,B`ROMA,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,level\n4,AZ,"),
+            std::string::npos)
+      << interchange::StandingsCsv(reversed);
 }
 
 TEST(Exports, StandingsMarkdownAndText) {
   const std::string md = interchange::StandingsMarkdown(Small());
   EXPECT_EQ(md.substr(0, md.find('\n')),
-            "| Pos | SQUADRE | PNT | PG | VT | NT | PT | GF | GS | DR | VI | NI | PI | VF | NF | PF | PEN |");
+            "| Pos | SQUADRE | PNT | PG | VT | NT | PT | GF | GS | DR | VI | NI | PI | VF | NF | PF | PEN | NOTE |");
   EXPECT_NE(md.find("\n| 2 | B\\`ROMA | 0 |"), std::string::npos) << md;
+  EXPECT_NE(md.find(" | 0 | pari merito |\n| 4 | AZ |"), std::string::npos) << md;
   const std::string txt = interchange::StandingsText(Small());
   EXPECT_EQ(txt.substr(0, txt.find('\n')),
-            "Pos  SQUADRE      PNT   PG   VT   NT   PT   GF   GS   DR   VI   NI   PI   VF   NF   PF  PEN");
-  EXPECT_NE(txt.find("\n  4  AZ             0    1    0    0    1    1    3   -2"), std::string::npos) << txt;
+            "Pos  SQUADRE      PNT   PG   VT   NT   PT   GF   GS   DR   VI   NI   PI   VF   NF   PF  PEN  NOTE");
+  EXPECT_NE(txt.find("\n  4  AZ             0    1    0    0    1    1    3   -2    0    0    0    0    0    1    0"
+                     "  differenza reti\n"),
+            std::string::npos)
+      << txt;
+  EXPECT_NE(txt.find("    2  penalizzazione 2\n"), std::string::npos) << txt;
   for (char c : txt) EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 127)) << "plain text, no box characters";
 }
 

@@ -295,6 +295,9 @@ TEST_F(SiteInABrowser, TheIndexLinksEverySeasonAndClubAndEveryLinkResolves) {
     }
   }
   EXPECT_EQ(pages, static_cast<int>(1 + kSeasons.size() + 2 + clubs.size()));
+  // The site's data of a season is the season JSON of export.
+  EXPECT_EQ(ReadFileBytes(Site("dati/serie-a-2024-25.json")),
+            Tabellon({"export", "season", "--season", "2024-2025"}, folder_->path()).out);
 }
 
 // The rows of the table of that id in a page, each as the texts of its cells.

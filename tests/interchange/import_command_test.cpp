@@ -127,7 +127,7 @@ TEST(ImportCommand, AfterTheFirstMatchdayClubsOfEqualPointsStandAlphabetically) 
   const testing_support::ProcessEnd run = Tabellon({"import", files.file("day1.txt")}, folder.path());
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> order;
-  for (const CsvRow& row : ExportedStandings(folder.path(), "A", "2025-2026")) {
+  for (const CsvRow& row : ExportedStandings(folder.path(), "A", "2025-2026", "file")) {
     order.push_back(row.at("Pts") + " " + row.at("Club"));
   }
   const std::vector<std::string> expected = {

@@ -1,8 +1,11 @@
-// The official final order of real seasons of three eras, read from the shared archives
-// (../shared/data/ beside the project), against the final tables the league published.
+// The official final order of real seasons of three eras, read from the tree's own data or
+// the shared archives (../shared/data/ beside the project), against the final tables the
+// league published. A clean clone has no archives beside it: the seasons only they hold
+// are skipped there.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,10 +22,19 @@ namespace {
 
 using store::PlaceMark;
 
+// The file in the tree's own data, else in the shared archives; empty where neither has it.
+std::string DataPath(const std::string& file) {
+  for (const char* folder : {"/tests/data/", "/../shared/data/"}) {
+    const std::string path = std::string(TABELLON_SOURCE_DIR) + folder + file;
+    if (std::filesystem::is_regular_file(path)) return path;
+  }
+  return "";
+}
+
 std::string SharedData(const std::string& file) {
-  const std::string path = std::string(TABELLON_SOURCE_DIR) + "/../shared/data/" + file;
+  const std::string path = DataPath(file);
   std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path << ": the shared archives are not beside the project";
+  EXPECT_TRUE(in) << file << ": neither in tests/data nor in the shared archives beside the project";
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
@@ -69,7 +81,10 @@ const PublishedSeason kPublished[] = {
 };
 
 TEST(OfficialOrderOfRealSeasons, TheTableAmongLevelClubsGivesThePublishedFinalOrder) {
+  int read = 0;
   for (const PublishedSeason& published : kPublished) {
+    if (DataPath(std::string("openfootball-italy/") + published.file).empty()) continue;  // only in the archives
+    ++read;
     const interchange::SeasonFiles season = Imported(published.file);
     const std::vector<store::PlacedClub> table = interchange::OfficialTable(season);
     ASSERT_EQ(table.size(), published.table.size()) << published.file;
@@ -81,6 +96,7 @@ TEST(OfficialOrderOfRealSeasons, TheTableAmongLevelClubsGivesThePublishedFinalOr
       EXPECT_EQ(table[k].position, static_cast<int>(k) + 1) << published.file << " " << table[k].club.Name;
     }
   }
+  EXPECT_GE(read, 1) << "2024/25 is in the tree's own data";
 }
 
 TEST(OfficialOrderOfRealSeasons, SerieA2024ItsThreeTiesRankedByTheirMatches) {
@@ -126,6 +142,9 @@ std::vector<store::StandingRecord> Season1938(std::vector<store::SeasonResult>& 
 }
 
 TEST(OfficialOrderOfRealSeasons, SerieA1938ByGoalAverage) {
+  if (DataPath("engsoccerdata-italy/italy-1929-1959.csv").empty()) {
+    GTEST_SKIP() << "the engsoccerdata archive is only in ../shared/data, not beside this clone";
+  }
   std::vector<store::SeasonResult> results;
   const std::vector<store::StandingRecord> clubs = Season1938(results);
   ASSERT_EQ(clubs.size(), 16u);

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "interchange/json_value.h"
 #include "interchange/season_charts.h"
 #include "interchange/season_figures.h"
+#include "interchange/season_json.h"
 #include "interchange/season_zones.h"
 
 namespace {
@@ -104,6 +106,36 @@ TEST(SeasonFigures, HomeAndAwayTablesFormAndGrid) {
   EXPECT_EQ(f.Pairing(0, 3)->result, "0-0");
   EXPECT_EQ(f.Pairing(1, 3)->result, "N-D");
   EXPECT_EQ(f.Pairing(0, 0), nullptr);
+}
+
+// The numbers of a JSON array, as whole numbers.
+std::vector<int> Numbers(const interchange::JsonValue* array) {
+  std::vector<int> numbers;
+  if (array) {
+    for (const interchange::JsonValue& v : array->items()) numbers.push_back(static_cast<int>(v.number()));
+  }
+  return numbers;
+}
+
+TEST(SeasonFigures, TheSeasonJsonCarriesThemForOtherPrograms) {
+  const interchange::JsonParse parse = interchange::ParseJson(interchange::SeasonJsonText(TwoPointSeason()));
+  ASSERT_TRUE(parse.ok) << parse.error;
+  const interchange::JsonValue& root = parse.value;
+  EXPECT_EQ(root.member("matchdaysPlayed")->number(), 5);
+  EXPECT_EQ(root.member("pointsForAWin")->number(), 2);
+  // One entry a club in the final order: ALFA, BETA, GAMMA, DELTA.
+  const auto& progress = root.member("progress")->items();
+  ASSERT_EQ(progress.size(), 4u);
+  EXPECT_EQ(progress[3].member("club")->text(), "DELTA");
+  EXPECT_EQ(Numbers(progress[3].member("positions")), (std::vector<int>{3, 1, 2, 3, 4}));
+  EXPECT_EQ(Numbers(progress[3].member("points")), (std::vector<int>{0, 2, 2, 2, 3})) << "less the penalty";
+  EXPECT_EQ(progress[0].member("form")->text(), "VPVNN");
+  const auto& home = root.member("home")->items();
+  ASSERT_EQ(home.size(), 4u);
+  EXPECT_EQ(home[0].member("club")->text(), "ALFA");
+  EXPECT_EQ(home[0].member("points")->number(), 5);
+  EXPECT_EQ(home[0].member("goalDifference")->number(), 3);
+  EXPECT_EQ(root.member("away")->items()[0].member("club")->text(), "GAMMA");
 }
 
 TEST(SeasonZones, EachEraAndDivisionColoursItsPlaces) {

@@ -185,3 +185,22 @@ TEST(FolderLock, TakenItRemovesTheTemporaryFilesOfKilledSaves) {
 
 }  // namespace
 }  // namespace reliability
+
+namespace {
+
+// The line on standard error stays English; a window's message box says it in Italian.
+TEST(FolderLock, TheRefusalSaysItInEnglishOnTheLineAndInItalianInTheBox) {
+  platform::FolderLockOutcome busy;
+  busy.state = platform::FolderLockOutcome::Busy;
+  busy.folder = "/home/anna/calcio";
+  busy.holderPid = 4242;
+  EXPECT_EQ(platform::FolderBusyLine(busy), "tabellon: the data folder /home/anna/calcio is in use by process 4242 "
+                                            "(another TABELLON); only one program at a time may change it");
+  EXPECT_EQ(platform::FolderBusyNotice(busy), "TABELLON: la cartella dei dati /home/anna/calcio \u00e8 in uso dal "
+                                              "processo 4242 (un altro TABELLON); un solo programma alla volta pu\u00f2 "
+                                              "modificarla");
+  busy.holderPid = 0;
+  EXPECT_NE(platform::FolderBusyNotice(busy).find(" in uso da un altro processo "), std::string::npos);
+}
+
+}  // namespace

@@ -413,8 +413,9 @@ TEST(GraphSeason, A2026SeasonsPointsGraphEndsAtTheStandingsPoints) {
   EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 150, 85, std::to_string(table[1].Points)));
 }
 
-// Goals past the top of the screen (76 units): the line is cut at its edge.
-TEST(GraphSeason, ALineAboveTheTopIsCutAtTheEdgeOfTheScreen) {
+// Goals past the classic top (76 units): the scale grows to 110, numbered every ten,
+// 110 where the classic 72 stands, and the line stays inside the plot.
+TEST(GraphSeason, AValueAboveTheClassicTopGrowsTheScaleToHoldIt) {
   ScratchDir dir;
   MakeChampionship(dir.path(), "9899", 'A', testing_support::SerieANames(), [](store::Season& c, store::Fixtures& fixtures) {
     for (int day = 1; day <= 12; ++day) WriteDay(c, fixtures, day, {{"INTER-BARI", "9-0"}});
@@ -423,14 +424,22 @@ TEST(GraphSeason, ALineAboveTheTopIsCutAtTheEdgeOfTheScreen) {
   const RunResult run = RunHeadless("\"1\" \"4\" \"2\" ENTER \"a\" \"f\" \"2\"", dir.path(), "1998-10-15");
   ASSERT_EQ(run.mode, platform::DisplayMode::Graphics);
   const Framebuffer& pixels = platform::Screen().pixels;
-  for (int d = 0; d <= 8; ++d) {
-    const auto [x, y] = PointAfter(d, 9 * d);
-    EXPECT_EQ(pixels.pixel(x, y), kCyan) << At(x, y);
+  const auto y = [](int v) { return 456 - v * 432 / 110; };
+  for (int d = 0; d <= 12; ++d) EXPECT_EQ(pixels.pixel(21 + 16 * d, y(9 * d)), kCyan) << At(21 + 16 * d, y(9 * d));
+  const raster_test::Ink line = InkOf(pixels, kCyan, 200, 0, 639, 479);
+  EXPECT_EQ(line.minY, y(108));
+  EXPECT_EQ(line.maxX, 21 + 16 * 12);
+  for (int v = 10; v <= 110; v += 10) {
+    if (v < 100) {
+      EXPECT_TRUE(ShowsText(pixels, kWhite, GraphicsFont::TriplexScript, 0, y(v) - 10, std::to_string(v))) << v;
+    } else {
+      // Three digits, narrower, left of the axis and clear of the buttons.
+      const raster_test::Ink number = InkOf(pixels, kWhite, 0, y(v) - 12, 19, y(v) + 2);
+      EXPECT_GT(number.count, 30) << v;
+      EXPECT_LT(number.maxX, 19) << v;
+    }
+    EXPECT_EQ(pixels.pixel(19, y(v)), kGreen) << "the tick of " << v;
   }
-  // From 72 after matchday 8 to 81 after matchday 9: it leaves the screen on the way.
-  const raster_test::Ink top = InkOf(pixels, kCyan, PointAfter(8, 0).first, 0, 639, 30);
-  EXPECT_EQ(top.minY, 0);
-  EXPECT_LT(top.maxX, PointAfter(9, 0).first);
   EXPECT_TRUE(ShowsText(pixels, kCyan, GraphicsFont::TriplexScript, 150, 85, "108"));
 }
 
@@ -495,6 +504,49 @@ int PixelsDiffering(const std::vector<platform::Rgb>& picture, const Framebuffer
     }
   }
   return differing;
+}
+
+// Serie A 2024/25 as imported: NAPOLI's 82 points need the scale of 90; in the PNG the
+// headless display writes, the top of NAPOLI's line (cyan, the second club) is inside the
+// plot, at the height of 82 on that scale, below the number 90 at the top of the axis.
+TEST(GraphSeason, ThePngOfSerieA2024HoldsNapolisLine) {
+  ScratchDir data, dump;
+  std::ifstream in(std::string(TABELLON_SOURCE_DIR) + "/../shared/data/openfootball-italy/2024-25_1-seriea.txt");
+  ASSERT_TRUE(in) << "the shared archives are not beside the project";
+  const std::string command0 = "cd '" + data.path() + "' && '" TABELLON_BINARY "' import '" TABELLON_SOURCE_DIR
+                               "/../shared/data/openfootball-italy/2024-25_1-seriea.txt' > /dev/null";
+  ASSERT_EQ(std::system(command0.c_str()), 0);
+  // Two clubs: INTER (b, green) then NAPOLI (a, cyan), their points.
+  testing_support::WriteFileBytes(data.file("keys.txt"), "\"1\" \"4\" \"2\" ENTER \"b\" \"a\" \"1\"");
+  const std::string command = "cd '" + data.path() + "' && '" TABELLON_BINARY "' --display=headless --keys keys.txt --dump '" +
+                              dump.path() + "' --clock=2025-06-15T10:00:00 > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::vector<std::string> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(dump.path())) {
+    if (entry.path().extension() == ".png") pictures.push_back(entry.path().string());
+  }
+  std::sort(pictures.begin(), pictures.end());
+  ASSERT_FALSE(pictures.empty());
+  int width = 0, height = 0;
+  const std::vector<platform::Rgb> picture = ReadPng(pictures.back(), width, height);
+  ASSERT_EQ(width, platform::kPixelWidth);
+  ASSERT_EQ(height, platform::kPixelHeight);
+  const platform::Rgb cyan = platform::kPalette[kCyan];
+  int top = height;
+  int rightmost = 0;
+  // Right of the legend: the line alone.
+  for (int y = 0; y < height; ++y) {
+    for (int x = 200; x < width; ++x) {
+      const platform::Rgb& p = picture[static_cast<std::size_t>(y * width + x)];
+      if (p.r == cyan.r && p.g == cyan.g && p.b == cyan.b) {
+        top = std::min(top, y);
+        rightmost = std::max(rightmost, x);
+      }
+    }
+  }
+  EXPECT_EQ(top, 456 - 82 * 432 / 90) << "82 points on the scale of 90";
+  EXPECT_GT(top, 14) << "inside the plot, below the top number";
+  EXPECT_EQ(rightmost, 21 + 16 * 38) << "the line reaches matchday 38";
 }
 
 // The program itself, on the headless display with --dump: the drawn graph and its

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -45,6 +44,32 @@ std::string KeyName(int byte, bool extended) {
   }
   if (byte > 32 && byte < 127) return std::string("'") + static_cast<char>(byte) + "'";
   return byte == ' ' ? "' '" : "BYTE:" + std::to_string(byte);
+}
+
+// The next line of a key script, with the lines after it that a quoted text goes on over; empty at the end.
+std::string NextPiece(std::istream& in) {
+  std::string text, line;
+  QuoteTracker quotes;
+  while (std::getline(in, line)) {
+    line += '\n';
+    text += line;
+    quotes.feed(line);
+    if (!quotes.inside()) break;
+  }
+  return text;
+}
+
+// Reads a key script file through to its end, a piece at a time, so that a bad token is an
+// error before the first key is typed; throws KeyScriptError as a parse of the whole would.
+void CheckKeyScript(std::istream& in) {
+  std::vector<ScriptStep> steps;
+  int lines = 0;
+  for (std::string piece; !(piece = NextPiece(in)).empty();) {
+    const int firstLine = lines + 1;
+    lines += static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
+    steps.clear();
+    AppendKeyScript(piece, steps, firstLine);
+  }
 }
 
 Cursor CursorOf(const TextScreen& text) { return {text.cursorX(), text.cursorY(), text.cursorVisible()}; }
@@ -170,18 +195,10 @@ uint8_t HeadlessDisplay::readKey() {
     // The keys typed are let go: a long stream does not pile up.
     script_.clear();
     next_ = 0;
-    // A line at a time; a quoted text may go on over the next lines.
-    std::string text, line;
-    QuoteTracker quotes;
-    while (std::getline(*stream_, line)) {
-      line += '\n';
-      text += line;
-      quotes.feed(line);
-      if (!quotes.inside()) break;
-    }
+    const std::string text = NextPiece(*stream_);
     // fidelity: a line that does not read ends the keys with the error and status 2 of a
     // script file, after the keys before its bad token (the run used to end as if the keys had run out).
-    if (stream_->bad()) streamError_ = "cannot read the key script from standard input";
+    if (stream_->bad()) streamError_ = "cannot read the key script " + streamSource_;
     const int firstLine = streamLines_ + 1;
     streamLines_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     try {
@@ -245,7 +262,6 @@ void HeadlessDisplay::stopTone() {
 }
 
 std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const DisplayOptions& options) {
-  std::string script;
   // fidelity: a dump folder that is missing or cannot be written is an error before anything runs.
   if (!options.dumpDir.empty()) {
     std::error_code error;
@@ -275,14 +291,21 @@ std::unique_ptr<Display> CreateHeadlessDisplay(ScreenModel& screen, const Displa
     if (std::filesystem::is_directory(options.keysFile, error)) {
       throw std::invalid_argument("cannot read the key script " + options.keysFile + ": it is a folder");
     }
-    std::ifstream in(options.keysFile, std::ios::binary);
-    if (!in) throw std::invalid_argument("cannot read the key script " + options.keysFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::invalid_argument("cannot read the key script " + options.keysFile);
-    script = text.str();
+    auto in = std::make_unique<std::ifstream>(options.keysFile, std::ios::binary);
+    if (!*in) throw std::invalid_argument("cannot read the key script " + options.keysFile);
+    CheckKeyScript(*in);
+    if (in->bad()) throw std::invalid_argument("cannot read the key script " + options.keysFile);
+    // Read again as the keys are typed: the steps of a long script are never all held at once.
+    in->clear();
+    in->seekg(0);
+    auto display = std::make_unique<HeadlessDisplay>(screen, std::vector<ScriptStep>{}, options.dumpDir, options.clock,
+                                                     HeadlessRecording::OutputsOnly);
+    display->streamFrom(std::move(in), options.keysFile);
+    display->printFinalScreen();
+    display->reportRefusals(std::cerr, options.strict);
+    return display;
   }
-  auto display = std::make_unique<HeadlessDisplay>(screen, ParseKeyScript(script), options.dumpDir, options.clock,
+  auto display = std::make_unique<HeadlessDisplay>(screen, std::vector<ScriptStep>{}, options.dumpDir, options.clock,
                                                    HeadlessRecording::OutputsOnly);
   display->printFinalScreen();
   display->reportRefusals(std::cerr, options.strict);

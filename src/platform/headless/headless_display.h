@@ -4,7 +4,8 @@
 // waits for a key.
 // Made by a test, it records everything so that the test can assert on it; the
 // program's own runs keep only what their outputs need (the screen as it stands,
-// the --dump files written as they come), so that their memory does not grow with the keys.
+// the --dump files written as they come, the key script read as it is typed), so
+// that their memory does not grow with the keys.
 
 #include <array>
 #include <istream>
@@ -101,6 +102,12 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   // time, read only when the keys before them are used up: a reader at a pipe then
   // waits for the next line as a keyboard waits for the next key.
   void streamFrom(std::istream& in) { stream_ = &in; }
+  // The same from a stream the display keeps; source names it in an error ("/path/keys.txt").
+  void streamFrom(std::unique_ptr<std::istream> in, const std::string& source) {
+    ownedStream_ = std::move(in);
+    stream_ = ownedStream_.get();
+    streamSource_ = source;
+  }
 
   TimeOfDay timeOfDay() override;
   Date today() override { return date_; }
@@ -134,6 +141,8 @@ class HeadlessDisplay : public Display, public Keyboard, public Clock, public Sp
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
   std::istream* stream_ = nullptr;
+  std::unique_ptr<std::istream> ownedStream_;
+  std::string streamSource_ = "from standard input";
   std::string streamError_;  // the error that ends the keys once those before it are typed
   std::string dumpDir_;
   Date date_{2000, 1, 1};

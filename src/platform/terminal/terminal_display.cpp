@@ -94,8 +94,9 @@ void TerminalDisplay::present() {
 void TerminalDisplay::showSizeNotice() {
   const int cols = getmaxx(stdscr), rows = getmaxy(stdscr);
   // fidelity: the notice says how to go on and how to leave (ESC or q end the program).
-  const std::string notice = "TABELLON needs a terminal of at least 80 x 25; this one is " + std::to_string(cols) +
-                             " x " + std::to_string(rows) + ". Enlarge it to go on, or press ESC or q to leave.";
+  // In the program's Italian, as every text inside its screens.
+  const std::string notice = "TABELLON richiede un terminale di almeno 80 x 25; questo ne ha " + std::to_string(cols) +
+                             " x " + std::to_string(rows) + ". Allargalo per continuare, oppure premi ESC o q per uscire.";
   wbkgdset(stdscr, ' ' | traits_.textAttributes | static_cast<chtype>(COLOR_PAIR(traits_.textPair)));
   wattr_set(stdscr, traits_.textAttributes, traits_.textPair, nullptr);
   werase(stdscr);

@@ -49,6 +49,8 @@ struct Matchday {
   bool nextDayChain = false;
   // Open from the first match typed until the matchday is stored.
   std::optional<store::Fixtures> fixtures;
+  // Results entry of a matchday saved half played: only its matches not played yet are asked.
+  bool halfPlayed = false;
 };
 
 // The field host of the matchday's matches: the clubs of the match being typed and
@@ -124,6 +126,14 @@ uint8_t ReadAnswerKey(screen::ScreenContext& context, screen::Question question)
   const uint8_t key = screen::ReadKey(context, question);
   if (key == platform::keys::kExtended) screen::ReadKey(context);
   return key;
+}
+
+// True when some match of matchday day is not played yet (neither a score nor N-D).
+bool MatchNotPlayed(const store::Fixtures& fixtures, int day) {
+  for (int m = 1; m <= fixtures.MatchesPerDay(); ++m) {
+    if (fixtures.Match(day, m).Result == store::kNotPlayed) return true;
+  }
+  return false;
 }
 
 // True when some match of matchday day holds a score.
@@ -216,7 +226,8 @@ void ChooseResultsDay(Matchday& s) {
     if (day == 0) screen::BackToMenu();
     const bool inRange = day >= 1 && day <= lastDay;
     const bool stored = inRange && ScoreStored(store::Fixtures(s.season, "MatchdayScreen"), day);
-    if (update) refused = stored;
+    // fidelity: a matchday saved half played is taken again for its matches not played yet.
+    if (update) refused = stored && !MatchNotPlayed(store::Fixtures(s.season, "MatchdayScreen"), day);
     else refused = inRange && !stored;
     if (refused) {
       const std::string named = "giornata " + IntToStr(day);
@@ -260,7 +271,12 @@ void TakeResult(Matchday& s, bool dayEntered) {
   EndTopic(s.context, HelpTopic::MatchField);
   WriteAt(48, 5, std::string(1, toolkit::kRightTriangle));
   ActivateTopic(s.context, HelpTopic::ScoreField);
-  fixture.Result = conversions::LeftStr(Field(s, 49, 5, FieldMode::Score), store::kResultCapacity);
+  // fidelity: in results entry Enter on an empty score leaves the match not played yet,
+  // so that a matchday is saved with the matches that have a result.
+  const bool update = s.mode == MatchdayMode::ResultsEntry;
+  fixture.Result = conversions::LeftStr(Field(s, 49, 5, update ? FieldMode::ScoreOrNothing : FieldMode::Score),
+                                        store::kResultCapacity);
+  if (fixture.Result.empty()) fixture.Result = store::kNotPlayed;
   EndTopic(s.context, HelpTopic::ScoreField);
 }
 
@@ -348,12 +364,15 @@ void EnterMatchday(Matchday& s) {
   s.fixtures.emplace(s.season, "MatchdayScreen");
   WriteAt(4, 7, "GIORNATA N." + IntToStr(s.day.Day));
 
-  // A correction first only shows the stored matchday.
+  // A correction first only shows the stored matchday; an update of a matchday saved
+  // half played shows the matches that have their result and asks the others.
   bool onlyShown = s.mode == MatchdayMode::ResultsCorrection;
+  s.halfPlayed = s.mode == MatchdayMode::ResultsEntry && ScoreStored(*s.fixtures, s.day.Day);
   int first = 1;
   for (;;) {
     for (s.currentMatch = first; s.currentMatch <= s.season.MatchesPerDay; ++s.currentMatch) {
-      TakeMatch(s, dayEntered, onlyShown);
+      const bool hasResult = s.fixtures->Match(s.day.Day, s.currentMatch).Result != store::kNotPlayed;
+      TakeMatch(s, dayEntered, onlyShown || (s.halfPlayed && hasResult && !ReenteringOneMatch(s)));
       if (ReenteringOneMatch(s)) break;
     }
     first = Confirm(s);
@@ -396,7 +415,10 @@ void AfterCalendarStored(Matchday& s) {
 
 [[noreturn]] void AfterResultsStored(Matchday& s) {
   store::Season& c = s.season;
-  ApplyMatchday(c, s.day);
+  // The results stored before count already: the table of a matchday saved half played
+  // is worked out again from every stored result.
+  if (s.halfPlayed) RebuildStandings(c, *s.fixtures);
+  else ApplyMatchday(c, s.day);
   // A first-leg matchday typed here for the first time also gets its return leg,
   // stored with its results and the standings as one change.
   const int returnDay = s.day.Day + c.TeamCount - 1;

@@ -24,6 +24,7 @@
 #include "platform/record_file.h"
 #include "store/season.h"
 #include "store/season_code.h"
+#include "store/store_operations.h"
 
 namespace interchange {
 
@@ -456,7 +457,15 @@ CommandResult Export(const std::vector<std::string>& arguments) {
       result.errors.push_back("tabellon export: no Serie " + serie + " championship in this folder");
       return result;
     }
+    // The latest season, passing over the untouched championship of a first start
+    // where the division holds another, as the program's start does.
     year = years.back();
+    for (auto y = years.rbegin(); y != years.rend(); ++y) {
+      if (!store::UntouchedFirstChampionship(serie, store::SeasonCodeOfYear(*y))) {
+        year = *y;
+        break;
+      }
+    }
   }
   SeasonFiles wanted;
   wanted.serieLetter = serie;

@@ -125,14 +125,25 @@ void RequireNameableSeason(const platform::Date& today) {
 // 1930/31; the first that has a standings file wins.
 // fidelity: a season whose code today's century window reads as another year (in
 // January 2027, 2028/29 reads as 1928/29) is not probed, so that the loop ends.
+// fidelity: the untouched championship of the first start (default names, no matchday)
+// is taken only when no other season of the division is there.
 bool FindLatestSeason(Program& program, int s, const platform::Date& today) {
   const int reference = store::SeasonYearOfDate(today.year, today.month);
+  std::string untouched;
   for (int year = today.year + 1; year >= kOldestProbedSeason; --year) {
     if (!store::SeasonYearNameable(year, reference)) continue;
-    program.seasonBySerie[s] = store::SeasonCodeOfYear(year);
-    if (store::SeasonFound(store::SerieLetterOf(s), program.seasonBySerie[s], "DiscoverSeasons")) return true;
+    const std::string code = store::SeasonCodeOfYear(year);
+    if (!store::SeasonFound(store::SerieLetterOf(s), code, "DiscoverSeasons")) continue;
+    if (store::UntouchedFirstChampionship(store::SerieLetterOf(s), code)) {
+      if (untouched.empty()) untouched = code;
+      continue;
+    }
+    program.seasonBySerie[s] = code;
+    return true;
   }
-  return false;
+  if (untouched.empty()) return false;
+  program.seasonBySerie[s] = untouched;
+  return true;
 }
 
 void DiscoverSeasons(Program& program, const platform::Date& today) {

@@ -141,6 +141,24 @@ void LoadStandingsInFileOrder(Season& season) { Load(season, false); }
 
 void SaveStandings(const Season& c) { Change("SaveStandings").WithStandings(c).Commit(); }
 
+bool UntouchedFirstChampionship(const std::string& serieLetter, const std::string& seasonCode) {
+  Season season = SeasonOf(serieLetter == "A" ? 1 : 2, seasonCode, 0);
+  season.SerieLetter = serieLetter;
+  if (!platform::RecordFileExists(StandingsFileName(season)) || !platform::RecordFileExists(FixturesFileName(season))) {
+    return false;
+  }
+  LoadStandingsInFileOrder(season);
+  for (int k = 1; k <= season.TeamCount; ++k) {
+    const StandingRecord& team = season.Teams[k];
+    if (!team.Name.starts_with("SQUADRA ") || !(team == StandingRecord{team.Name})) return false;
+  }
+  const Fixtures fixtures(season, "UntouchedFirstChampionship");
+  for (int day = 1; day <= season.Matchdays(); ++day) {
+    if (fixtures.DayEntered(day)) return false;
+  }
+  return true;
+}
+
 bool IsDayEntered(const Season& c, int day) { return Fixtures(c, "IsDayEntered").DayEntered(day); }
 
 void CreateChampionshipFiles(Season& c, bool keepBackups) {

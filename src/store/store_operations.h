@@ -30,6 +30,10 @@ void LoadStandingsInFileOrder(Season& season);
 // Rewrites the standings file with Teams ordered by Points (stable), or in the official
 // order where the setting asks for it (store/saved_order.h); Teams keeps its order.
 void SaveStandings(const Season& season);
+// Whether the season of the division is still the championship the first start made,
+// untouched: the default names SQUADRA 1, SQUADRA 2 ..., no figure, no matchday entered.
+// Such a season is not preferred over one that holds clubs (start-up, export).
+bool UntouchedFirstChampionship(const std::string& serieLetter, const std::string& seasonCode);
 // True when matchday d has been entered (its first MatchText does not begin with "DATI ").
 bool IsDayEntered(const Season& season, int day);
 // Creates both files of a new championship from the names in Teams[1..TeamCount], whose

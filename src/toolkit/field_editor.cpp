@@ -76,6 +76,7 @@ void OnLetter(Field& f, char key) {
       else ExplainRefusal("nessuna squadra comincia con " + f.buffer + key);
       break;
     case FieldMode::Score:
+    case FieldMode::ScoreOrNothing:
       if ((key == 'N' && f.count == 0) || (key == 'D' && f.buffer == "N-")) Accept(f, key);
       break;
     case FieldMode::Name:
@@ -88,6 +89,7 @@ void OnLetter(Field& f, char key) {
 void OnDigit(Field& f, char key) {
   switch (f.mode) {
     case FieldMode::Score:
+    case FieldMode::ScoreOrNothing:
       if ((f.count == 0 || f.count == 2) && f.buffer != "N-") Accept(f, key);
       break;
     case FieldMode::Number:
@@ -106,6 +108,7 @@ void OnSeparator(Field& f) {
       if (!f.separator && f.host.IsClub(f.buffer)) PassSeparator(f, f.host.HomeClub());
       break;
     case FieldMode::Score:
+    case FieldMode::ScoreOrNothing:
       if (f.count == 1 && !f.separator) {
         Accept(f, '-');
         f.separator = true;
@@ -156,7 +159,7 @@ void OnBackspace(Field& f) {
       f.separator = false;
     }
   }
-  if (f.mode == FieldMode::Score && f.count <= 1) f.separator = false;
+  if ((f.mode == FieldMode::Score || f.mode == FieldMode::ScoreOrNothing) && f.count <= 1) f.separator = false;
 }
 
 bool Acceptable(Field& f) {
@@ -168,6 +171,8 @@ bool Acceptable(Field& f) {
       return !h.HomeClub().empty() && !h.AwayClub().empty() && h.TimesInMatches(h.HomeClub()) < 2 &&
              h.TimesInMatches(h.AwayClub()) < 2;
     case FieldMode::Score: return f.count == 3;
+    // fidelity: in results entry Enter on nothing leaves the match not played yet.
+    case FieldMode::ScoreOrNothing: return f.count == 3 || f.count == 0;
     case FieldMode::Season:
       if (!f.firstPart.empty() && f.buffer != f.firstPart) f.secondPart = f.buffer;
       return !f.firstPart.empty() && !f.secondPart.empty() && f.count == 9 &&
@@ -212,6 +217,7 @@ std::string RefusalReason(const Field& f) {
   switch (f.mode) {
     case FieldMode::Match: return MatchRefusal(f);
     case FieldMode::Score: return "scrivi il risultato come 2-1, o N-D se non giocata";
+    case FieldMode::ScoreOrNothing: return "scrivi il risultato come 2-1, N-D se rinviata, niente se da giocare";
     case FieldMode::Season: return SeasonRefusal(f);
     case FieldMode::Name:
       if (f.buffer.empty()) return "scrivi il nome della squadra";

@@ -13,6 +13,8 @@ enum class FieldMode {
   Match,
   // A result: digit, "-", digit; or "N-D".
   Score,
+  // A result as Score, or nothing (Enter on an empty field): a match not played yet.
+  ScoreOrNothing,
   // At most two digits, possibly none; returned without a tone.
   Number,
   // A season "YYYY-YYYY", the second year the first plus one.

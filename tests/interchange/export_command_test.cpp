@@ -55,6 +55,21 @@ TEST(ExportCommand, TheStandingsInTheOfficialOrderUnlessTheFilesIsAsked) {
   EXPECT_NE(text.find("  scontri diretti\n  7  LAZIO"), std::string::npos) << text;
 }
 
+// The untouched championship a first start made in 2026/27 does not hide the season
+// imported since: export without --season takes the latest season with clubs.
+TEST(ExportCommand, WithoutASeasonTheUntouchedFirstChampionshipGivesWay) {
+  ScratchDir folder, files;
+  WriteFileBytes(files.file("keys"), "\"1\"");
+  ASSERT_EQ(Tabellon({"--display=headless", "--keys", files.file("keys"), "--clock=2026-10-15T10:00:00"}, folder.path())
+                .status,
+            0);
+  ASSERT_TRUE(std::filesystem::exists(folder.file("CLAS2627.A")));
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  EXPECT_NE(Tabellon({"export", "standings"}, folder.path()).out.find("\n1,NAPOLI,82,"), std::string::npos);
+  // Serie B holds nothing else: its untouched championship is the one exported.
+  EXPECT_NE(Tabellon({"export", "standings", "--serie", "B"}, folder.path()).out.find(",SQUADRA 1,"), std::string::npos);
+}
+
 TEST(ExportCommand, AnOutputFileIsWrittenWholeAndReplaced) {
   ScratchDir folder;
   ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);

@@ -506,6 +506,20 @@ int PixelsDiffering(const std::vector<platform::Rgb>& picture, const Framebuffer
   return differing;
 }
 
+// The program itself on the headless display with --dump, in data with the keys of
+// keys.txt there: the pictures it wrote, in order.
+std::vector<std::string> DumpedPictures(const std::string& data, const std::string& dump, const std::string& clock) {
+  const std::string command = "cd '" + data + "' && '" TABELLON_BINARY "' --display=headless --keys keys.txt --dump '" +
+                              dump + "' --clock=" + clock + " > /dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::vector<std::string> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(dump)) {
+    if (entry.path().extension() == ".png") pictures.push_back(entry.path().string());
+  }
+  std::sort(pictures.begin(), pictures.end());
+  return pictures;
+}
+
 // Serie A 2024/25 as imported: NAPOLI's 82 points need the scale of 90; in the PNG the
 // headless display writes, the top of NAPOLI's line (cyan, the second club) is inside the
 // plot, at the height of 82 on that scale, below the number 90 at the top of the axis.
@@ -518,14 +532,7 @@ TEST(GraphSeason, ThePngOfSerieA2024HoldsNapolisLine) {
   ASSERT_EQ(std::system(command0.c_str()), 0);
   // Two clubs: INTER (b, green) then NAPOLI (a, cyan), their points.
   testing_support::WriteFileBytes(data.file("keys.txt"), "\"1\" \"4\" \"2\" ENTER \"b\" \"a\" \"1\"");
-  const std::string command = "cd '" + data.path() + "' && '" TABELLON_BINARY "' --display=headless --keys keys.txt --dump '" +
-                              dump.path() + "' --clock=2025-06-15T10:00:00 > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::vector<std::string> pictures;
-  for (const auto& entry : std::filesystem::directory_iterator(dump.path())) {
-    if (entry.path().extension() == ".png") pictures.push_back(entry.path().string());
-  }
-  std::sort(pictures.begin(), pictures.end());
+  const std::vector<std::string> pictures = DumpedPictures(data.path(), dump.path(), "2025-06-15T10:00:00");
   ASSERT_FALSE(pictures.empty());
   int width = 0, height = 0;
   const std::vector<platform::Rgb> picture = ReadPng(pictures.back(), width, height);
@@ -556,15 +563,7 @@ TEST(GraphSeason, TheHeadlessDumpKeepsTheGraphAndItsHelpAsPictures) {
   MakeSeason1998(data.path());
   const std::string keys = "\"1\" \"4\" \"4\" ENTER \"i\" \"h\" \"e\" \"m\" \"1\"";
   testing_support::WriteFileBytes(data.file("keys.txt"), keys + " F1");
-  const std::string command = "cd '" + data.path() + "' && '" TABELLON_BINARY "' --display=headless --keys keys.txt --dump '" +
-                              dump.path() + "' --clock=1999-06-15T10:00:00 > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-
-  std::vector<std::string> pictures;
-  for (const auto& entry : std::filesystem::directory_iterator(dump.path())) {
-    if (entry.path().extension() == ".png") pictures.push_back(entry.path().string());
-  }
-  std::sort(pictures.begin(), pictures.end());
+  const std::vector<std::string> pictures = DumpedPictures(data.path(), dump.path(), "1999-06-15T10:00:00");
   // The title screen, the graph, the graph under the help window.
   ASSERT_EQ(pictures.size(), 3u);
 

@@ -100,7 +100,8 @@ TEST(HintLine, SaysWhyAnEntryWasRefusedUntilTheNextKey) {
       {"Tab where several clubs fit", "\"1\" \"5\" \"S\" \"P\" TAB", "PARMA  PERUGIA  PIACENZA"},
       {"menu 6 on a matchday without results", "\"1\" \"6\" \"2\" ENTER",
        "giornata 2 senza risultati: per inserirli usa la voce 3"},
-      {"a score not finished", "\"1\" \"3\" \"2\" ENTER \"1-\" ENTER", "scrivi il risultato come 2-1, o N-D se non giocata"},
+      {"a score not finished", "\"1\" \"3\" \"2\" ENTER \"1-\" ENTER",
+       "scrivi il risultato come 2-1, N-D se rinviata, niente se da giocare"},
       {"a club named twice in a new championship", "\"1\" \"9\" \"1999-2000\" ENTER \"INTER\" ENTER \"INTER\" ENTER",
        "INTER e` gia` tra le squadre"},
       // The next key, refused or not, gives the line back to the keys of the field.

@@ -233,4 +233,19 @@ TEST(SeasonDiscovery, AStandingsFileWithImpossibleMatchesPlayedIsNamedAsDamaged)
   }
 }
 
+// The championship a first start made and nobody touched (SQUADRA 1 ..., no matchday)
+// is not preferred over a season of the same division that holds clubs; with nothing
+// else in the division it is still the one that opens.
+TEST(SeasonDiscovery, TheUntouchedChampionshipOfTheFirstStartGivesWayToASeasonWithClubs) {
+  ScratchDir dir;
+  RunHeadless("\"1\"", dir.path(), "2026-10-15");
+  ASSERT_TRUE(std::filesystem::exists(dir.file("CLAS2627.A")));
+  MakeChampionship(dir.path(), "2425", 'A', testing_support::SerieANames());
+  EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "2026-10-15"), 8, 5, 19), "STAGIONE  24/25");
+  EXPECT_EQ(Cells(RunHeadless("\"2\"", dir.path(), "2026-10-15"), 8, 5, 19), "STAGIONE  26/27");
+  // Once its clubs are named it is a season like any other, the latest.
+  MakeChampionship(dir.path(), "2627", 'A', testing_support::SerieANames());
+  EXPECT_EQ(Cells(RunHeadless("\"1\"", dir.path(), "2026-10-15"), 8, 5, 19), "STAGIONE  26/27");
+}
+
 }  // namespace

@@ -145,6 +145,7 @@ const char* ModeName(FieldMode mode) {
   switch (mode) {
     case FieldMode::Match: return "match";
     case FieldMode::Score: return "score";
+    case FieldMode::ScoreOrNothing: return "score or nothing";
     case FieldMode::Number: return "number";
     case FieldMode::Season: return "season";
     case FieldMode::Name: return "name";
@@ -198,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{FieldMode::Score, "\"2-\" BS BS \"N-D\" ENTER", true, "N-D", "H"},
                       Case{FieldMode::Score, "\"2-\" ENTER", false, "", ""},
                       Case{FieldMode::Score, "ENTER", false, "", ""},
-                      Case{FieldMode::Score, "\"2-\" ENTER \"1-1\" ENTER", true, "1-1", "H"}));
+                      Case{FieldMode::Score, "\"2-\" ENTER \"1-1\" ENTER", true, "1-1", "H"},
+                      // Results entry: Enter on nothing is a match not played yet; half a score is still refused.
+                      Case{FieldMode::ScoreOrNothing, "ENTER", true, "", "H"},
+                      Case{FieldMode::ScoreOrNothing, "\"2-1\" ENTER", true, "2-1", "H"},
+                      Case{FieldMode::ScoreOrNothing, "\"N-D\" ENTER", true, "N-D", "H"},
+                      Case{FieldMode::ScoreOrNothing, "\"2-\" ENTER", false, "", ""},
+                      Case{FieldMode::ScoreOrNothing, "\"2\" BS ENTER", true, "", "H"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NumberMode, FieldEditorCases,

@@ -186,6 +186,12 @@ TEST_F(Calendar, ADigitOnAPageStartsThatMenuEntry) {
   }
   // The entry started is the menu's: its keys work there as usual.
   EXPECT_EQ(Run("\"1\" \"2\" \"1\" ENTER \"1\" DOWN").screen, Run("\"2\" \"1\"").screen);
+  // Its help too: what the window covered is put back by the screen started, not by the page.
+  for (const char* digit : {"0", "1", "8"}) {
+    SCOPED_TRACE(std::string("help after digit ") + digit);
+    EXPECT_EQ(Run(std::string("\"1\" \"2\" \"1\" ENTER \"") + digit + "\" F1 ESC").screen,
+              Run(std::string("\"1\" \"") + digit + "\" F1 ESC").screen);
+  }
 }
 
 TEST_F(Calendar, EscOnAPageClearsTheScreenAndEndsTheProgram) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -181,6 +182,34 @@ void WriteOutsideFile(const std::string& path, const std::string& bytes, const s
   }
   Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+bool IsOutsideFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::vector<std::string> OutsideFilesUnder(const std::string& path, const std::string& place) {
+  std::vector<std::string> files;
+  std::vector<std::string> folders = {path};
+  while (!folders.empty()) {
+    const std::string folder = folders.back();
+    folders.pop_back();
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) Fail(RunTimeErrorOf(FileStep::Open, errno), place, folder, "open", errno);
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string child = folder + "/" + name;
+      struct stat info {};
+      if (::stat(child.c_str(), &info) != 0) continue;
+      if (S_ISDIR(info.st_mode)) folders.push_back(child);
+      else if (S_ISREG(info.st_mode)) files.push_back(child);
+    }
+    ::closedir(dir);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace platform

@@ -307,8 +307,53 @@ class Reader {
       inCupSection_ = cupSectionSeen_ = true;
       return;
     }
-    if (IsDateLine(line, words)) return;
+    if (IsDateLine(line, words)) {
+      ReadDate(line);
+      return;
+    }
     ReadMatch(number, line);
+  }
+
+  // "Sat Aug 17 2024", "Sun Aug 18" (the year of the line before), "[Sab. 30.8.]": the
+  // date the matches below it were played, as YYYY-MM-DD. In a file that never names a
+  // year, a date takes the season's: its first year from July on, the next one before.
+  void ReadDate(std::string_view line) {
+    if (line.front() == '[') line = TrimmedView(line.substr(1, line.size() - 2));
+    SplitWords(line, words_);
+    int day = 0, month = 0, year = 0;
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+      const std::string_view w = words_[i];
+      if (const int m = MonthOfName(w); m != 0) {
+        month = m;
+      } else if (IsDayMonth(w)) {
+        const std::size_t dot = w.find('.');
+        day = std::stoi(std::string(w.substr(0, dot)));
+        month = std::stoi(std::string(w.substr(dot + 1, w.size() - dot - 2)));
+      } else if (IsDigits(w) && w.size() <= 2) {
+        day = std::stoi(std::string(w));
+      } else if (IsDigits(w) && w.size() == 4) {
+        year = std::stoi(std::string(w));
+      }
+    }
+    // A file names the year where it changes from the date line before.
+    if (year != 0) lastYear_ = year;
+    if (year == 0) year = lastYear_;
+    if (year == 0 && season_.firstYear != 0) year = month >= 7 ? season_.firstYear : season_.firstYear + 1;
+    currentDate_.clear();
+    if (day < 1 || day > 31 || month < 1 || month > 12 || year == 0) return;
+    currentDate_ = std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month) + (day < 10 ? "-0" : "-") +
+                   std::to_string(day);
+  }
+
+  static int MonthOfName(std::string_view word) {
+    static constexpr std::string_view kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                   "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (word.size() < 3) return 0;
+    const std::string lower = Lower(word.substr(0, 3));
+    for (int m = 0; m < 12; ++m) {
+      if (lower == kMonths[m]) return m + 1;
+    }
+    return 0;
   }
 
   void ReadHeading(int number, std::string_view line) {
@@ -351,6 +396,14 @@ class Reader {
     if (venue != std::string_view::npos) line = line.substr(0, venue);
     // words_ hold the words of the line already, unless tags or a venue were taken out.
     if (!tags.empty() || venue != std::string_view::npos || !untagged.empty()) SplitWords(line, words_);
+    // A match line may begin with its own date.
+    if (!words_.empty() && IsIsoDate(words_[0])) {
+      currentDate_ = words_[0];
+    } else if (!words_.empty() && IsDayMonth(words_[0])) {
+      const std::string dayMonth = "[x " + std::string(words_[0]) + "]";
+      ReadDate(dayMonth);
+      SplitWords(line, words_);
+    }
     std::optional<MatchLine> match = SplitMatch(WithoutDateAndTime(words_));
     if (!match) {
       season_.problems.push_back({number, "not a match, a matchday heading or a date: '" + Shown(Trim(line)) + "'"});
@@ -360,7 +413,7 @@ class Reader {
       season_.problems.push_back({number, "a match before the first matchday heading"});
       return;
     }
-    SourceMatch entry{number, currentDay_, std::move(match->home), std::move(match->away), "", ""};
+    SourceMatch entry{number, currentDay_, std::move(match->home), std::move(match->away), "", currentDate_};
     if (!match->broken.empty()) {
       season_.problems.push_back({number, "'" + Shown(match->broken) + "' is not a score (home goals, '-', away goals)"});
       return;
@@ -404,6 +457,7 @@ class Reader {
       if (earlier.home == entry.home && earlier.away == entry.away) {
         earlier.result = entry.result;
         earlier.line = entry.line;
+        earlier.date = entry.date;
         return;
       }
     }
@@ -422,6 +476,9 @@ class Reader {
   bool inCupSection_ = false;
   bool cupSectionSeen_ = false;
   int currentDay_ = 0;
+  // The date of the matches being read (empty when the file gives none), and the last year a date line named.
+  std::string currentDate_;
+  int lastYear_ = 0;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "conversions/conversions.h"
 #include "interchange/club_names.h"
+#include "interchange/engsoccerdata_reader.h"
 #include "interchange/football_data_reader.h"
 #include "interchange/football_txt_reader.h"
 #include "interchange/html_page.h"
@@ -34,14 +35,17 @@ constexpr int kUsageOrInputError = 2;
 constexpr int kFolderBusyStatus = 75;
 
 constexpr const char* kUsage =
-    "Usage: tabellon import FILE [--serie A|B] [--season YYYY-YYYY] [--names FILE] [--replace]\n"
+    "Usage: tabellon import FILE|FOLDER [--serie A|B] [--season YYYY-YYYY | --all] [--names FILE] [--replace]\n"
     "       tabellon export standings|matches|season [--serie A|B] [--season YYYY-YYYY]\n"
     "                       [--format FORMAT] [--order official|file] [--output FILE] [--after N]\n"
     "       tabellon export site --output FOLDER\n"
     "  import reads Football.TXT, a matches CSV (Matchday,Home,Away,...), a footballcsv file\n"
-    "         (Round,Date,Team 1,FT,HT,Team 2), a football-data CSV or a season JSON, and writes the\n"
+    "         (Round,Date,Team 1,FT,HT,Team 2), a football-data CSV, an engsoccerdata CSV (many seasons:\n"
+    "         --season picks one) or a season JSON, and writes the\n"
     "         championship's two files in the current folder; --replace replaces one that exists\n"
-    "         (the replaced pair is kept as .bak); --names adds club names (file name,program name)\n"
+    "         (the replaced pair is kept as .bak); --names adds club names (file name,program name);\n"
+    "         --all imports every season of the file, or every 1-seriea.txt and 2-serieb.txt under\n"
+    "         FOLDER, one line a season (status 2 when one is refused)\n"
     "  export formats: standings csv|md|txt|json, matches csv|txt|json, season json|html\n"
     "         (default: the first); default division A, default season the latest in the folder;\n"
     "         --after N: the standings after matchday N; site: every season of the folder as web pages;\n"
@@ -57,6 +61,7 @@ struct Options {
   TableOrder order = TableOrder::Official;
   int after = 0;  // export standings --after N; 0: the table as stored
   bool replace = false;
+  bool all = false;
 };
 
 CommandResult UsageError(const std::string& text) {
@@ -104,6 +109,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& argument
       if (!value(o.names)) return "--names takes a file";
     } else if (importing && arg == "--replace") {
       o.replace = true;
+    } else if (importing && arg == "--all") {
+      o.all = true;
     } else if (!importing && arg == "--format") {
       if (!value(o.format)) return "--format takes a format";
     } else if (!importing && arg == "--order") {
@@ -123,6 +130,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& argument
       o.words.push_back(arg);
     }
   }
+  if (o.all && o.firstYear != 0) return "--all and --season do not go together: --all takes every season";
   return std::nullopt;
 }
 
@@ -161,6 +169,111 @@ SourceSeason ReadAnyFormat(const std::string& bytes) {
   return unknown;
 }
 
+// What import says of a season it stored.
+std::string ImportedLine(const SeasonFiles& season, bool replaced) {
+  return SeasonTitle(season.serieLetter, season.firstYear) + ": " + std::to_string(season.clubCount) + " clubs, " +
+         std::to_string(season.matchdays) + " matchdays (" + std::to_string(season.matchdaysEntered) +
+         " with their matches), " + std::to_string(season.matchesWithScore) + " matches with a result -> " +
+         StandingsFileOf(season) + ", " + FixturesFileOf(season) + (replaced ? " (the replaced pair kept as .bak)" : "") +
+         "\n";
+}
+
+// A season to import: the file it comes from and what the file's reader gave.
+struct Source {
+  std::string file;
+  SourceSeason season;
+};
+
+bool SeasonFileName(const std::string& path) {
+  for (const std::string end : {"1-seriea.txt", "2-serieb.txt"}) {
+    if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) return true;
+  }
+  return false;
+}
+
+// The seasons a run of import takes: the file's one, the one --season picks of a file of
+// many, or with --all every one of the file or of the folder. An error text instead when
+// none can be taken.
+std::optional<std::string> SourcesOf(const std::string& path, const Options& o, std::vector<Source>& sources) {
+  if (platform::IsOutsideFolder(path)) {
+    if (!o.all) return path + " is a folder: give --all to import every 1-seriea.txt and 2-serieb.txt under it";
+    for (const std::string& file : platform::OutsideFilesUnder(path, "import")) {
+      if (SeasonFileName(file)) sources.push_back({file, ReadAnyFormat(platform::ReadOutsideFile(file, "import"))});
+    }
+    if (sources.empty()) return "no 1-seriea.txt or 2-serieb.txt under " + path;
+    return std::nullopt;
+  }
+  const std::string bytes = platform::ReadOutsideFile(path, "import");
+  if (!LooksLikeUtf16(bytes) && LooksLikeEngsoccerdata(bytes)) {
+    std::vector<SourceSeason> seasons = ReadEngsoccerdataSeasons(bytes);
+    std::vector<Source> wanted;
+    for (SourceSeason& season : seasons) {
+      const bool whole = season.firstYear == 0;  // the problems of the file as a whole
+      if (!whole && !o.serie.empty() && season.serieLetter != o.serie) continue;
+      if (!whole && o.firstYear != 0 && season.firstYear != o.firstYear) continue;
+      wanted.push_back({path, std::move(season)});
+    }
+    if (wanted.empty()) {
+      return path + " holds no season " + (o.firstYear != 0 ? SeasonYears(o.firstYear) + " " : "") +
+             (o.serie.empty() ? "" : "of Serie " + o.serie);
+    }
+    if (wanted.size() > 1 && !o.all) {
+      return path + " holds " + std::to_string(wanted.size()) + " seasons, " +
+             SeasonYears(wanted.front().season.firstYear) + " to " + SeasonYears(wanted.back().season.firstYear) +
+             ": give one with --season YYYY-YYYY, or --all for every one";
+    }
+    sources = std::move(wanted);
+    return std::nullopt;
+  }
+  sources.push_back({path, ReadAnyFormat(bytes)});
+  return std::nullopt;
+}
+
+// --all: each season built and stored as one change of its own, under one writer lock.
+CommandResult ImportEvery(const std::vector<Source>& sources, const ClubNames& names, const Options& o) {
+  CommandResult result;
+  const platform::FolderLockOutcome lock = platform::LockDataFolder();
+  if (lock.state == platform::FolderLockOutcome::Busy) {
+    result.status = kFolderBusyStatus;
+    result.errors.push_back(platform::FolderBusyLine(lock));
+    return result;
+  }
+  int stored = 0, refused = 0;
+  for (const Source& source : sources) {
+    const BuiltSeason built = BuildSeason(source.season, names, {o.serie, 0, TodaysSeasonYear()});
+    const std::string title = source.season.firstYear != 0
+                                  ? SeasonTitle(source.season.serieLetter.empty() ? "A" : source.season.serieLetter,
+                                                source.season.firstYear)
+                                  : "the file";
+    std::string refusal;
+    if (!built.problems.empty()) {
+      std::vector<Problem> problems = built.problems;
+      std::stable_sort(problems.begin(), problems.end(),
+                       [](const Problem& a, const Problem& b) { return a.line < b.line; });
+      const Problem& first = problems.front();
+      refusal = (first.line > 0 ? "line " + std::to_string(first.line) + ": " : "") + first.text +
+                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : "");
+    } else if (ChampionshipExists(built.season) && !o.replace) {
+      refusal = "already exists in this folder (" + StandingsFileOf(built.season) + ", " +
+                FixturesFileOf(built.season) + "): give --replace to replace it";
+    }
+    if (!refusal.empty()) {
+      ++refused;
+      result.errors.push_back(source.file + ": " + title + " refused: " + refusal);
+      continue;
+    }
+    const SeasonFiles& season = built.season;
+    const bool exists = ChampionshipExists(season);
+    StoreSeasonFiles(season, exists);
+    ++stored;
+    result.output += ImportedLine(season, exists);
+    for (const std::string& note : built.notes) result.output += title + ": " + note + "\n";
+  }
+  result.output += std::to_string(stored) + " seasons imported, " + std::to_string(refused) + " refused\n";
+  result.status = refused > 0 ? kUsageOrInputError : 0;
+  return result;
+}
+
 CommandResult Import(const std::vector<std::string>& arguments) {
   Options o;
   if (auto error = ParseOptions(arguments, true, o)) return UsageError(*error);
@@ -179,7 +292,14 @@ CommandResult Import(const std::vector<std::string>& arguments) {
       return result;
     }
   }
-  const SourceSeason source = ReadAnyFormat(platform::ReadOutsideFile(file, "import"));
+  std::vector<Source> sources;
+  if (auto error = SourcesOf(file, o, sources)) {
+    result.errors.push_back("tabellon import: " + *error);
+    result.errors.push_back("tabellon import: nothing was written");
+    return result;
+  }
+  if (o.all) return ImportEvery(sources, names, o);
+  const SourceSeason& source = sources.front().season;
   const BuiltSeason built = BuildSeason(source, names, {o.serie, o.firstYear, TodaysSeasonYear()});
   if (!built.problems.empty()) {
     AddProblems(result, file, built.problems);
@@ -206,10 +326,8 @@ CommandResult Import(const std::vector<std::string>& arguments) {
   }
   StoreSeasonFiles(season, exists);
   result.status = 0;
-  result.output = title + ": " + std::to_string(season.clubCount) + " clubs, " + std::to_string(season.matchdays) +
-                  " matchdays (" + std::to_string(season.matchdaysEntered) + " with their matches), " +
-                  std::to_string(season.matchesWithScore) + " matches with a result -> " + StandingsFileOf(season) +
-                  ", " + FixturesFileOf(season) + (exists ? " (the replaced pair kept as .bak)" : "") + "\n";
+  result.output = ImportedLine(season, exists);
+  for (const std::string& note : built.notes) result.output += title + ": " + note + "\n";
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "conversions/conversions.h"
+#include "interchange/matchday_placement.h"
 #include "interchange/outside_text.h"
 #include "store/season.h"
 #include "store/records.h"
@@ -36,13 +37,41 @@ struct Match {
 
 std::string LineText(int line) { return line > 0 ? "line " + std::to_string(line) : "the file"; }
 
+// YYYY-MM-DD as a count of days (from 1970-01-01), so that dates can be told apart by distance.
+std::optional<int> DayNumber(const std::string& date) {
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
+    if (date[i] < '0' || date[i] > '9') return std::nullopt;
+  }
+  int y = std::stoi(date.substr(0, 4));
+  const int m = std::stoi(date.substr(5, 2));
+  const int d = std::stoi(date.substr(8, 2));
+  if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+  // The civil calendar counted from March, so that a leap day ends its year.
+  y -= m <= 2 ? 1 : 0;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yearOfEra = y - era * 400;
+  const int dayOfYear = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
 class Builder {
  public:
   Builder(const SourceSeason& source, const ClubNames& names, const SeasonChoice& choice)
       : source_(source), names_(names), choice_(choice) {}
 
   BuiltSeason Build() {
-    problems_ = source_.problems;
+    // A season the program cannot hold is refused for that, whatever else its file holds.
+    if (source_.firstYear != 0 && (choice_.firstYear == 0 || choice_.firstYear == source_.firstYear)) {
+      const std::string letter = !source_.serieLetter.empty() ? source_.serieLetter : choice_.serieLetter;
+      const std::string why = store::SeasonNotHeld(letter == "B" ? 2 : 1, source_.firstYear);
+      if (!why.empty()) {
+        Fail(0, SeasonTitle(letter.empty() ? "A" : letter, source_.firstYear) + " " + why);
+        return Done();
+      }
+    }
+    problems_.insert(problems_.end(), source_.problems.begin(), source_.problems.end());
     if (!problems_.empty()) return Done();
     if (source_.matches.empty()) {
       Fail(0, "no match found: the file holds no league match in a format import reads");
@@ -60,6 +89,7 @@ class Builder {
   BuiltSeason Done() {
     BuiltSeason built;
     built.problems = problems_;
+    if (problems_.empty()) built.notes = notes_;
     if (problems_.empty()) built.season = std::move(season_);
     return built;
   }
@@ -103,7 +133,7 @@ class Builder {
   }
 
   bool NameClubs() {
-    std::map<std::string, int> unknown;  // file name -> first line
+    std::map<std::string, std::vector<int>> unknown;  // file name -> its lines
     std::map<std::string, std::string> suggestion;
     std::map<std::string, std::set<std::string>> fileNamesOf;  // program name -> file names
     // A season names its twenty clubs some seven hundred times.
@@ -115,22 +145,24 @@ class Builder {
         auto [seen, first] = looked.try_emplace(*fileName);
         if (first) {
           seen->second = names_.Find(*fileName);
-          // The first time a name turns up is its first line.
           if (seen->second.programName.empty()) {
-            unknown.emplace(*fileName, m.line);
             suggestion[*fileName] = seen->second.suggestion;
           } else {
             fileNamesOf[seen->second.programName].insert(*fileName);
           }
         }
+        if (seen->second.programName.empty()) unknown[*fileName].push_back(m.line);
         *programName = seen->second.programName;
       }
       matches_.push_back(std::move(match));
     }
-    for (const auto& [fileName, line] : unknown) {
-      Fail(line, "no name in the program for the club '" + Shown(fileName) +
-                     "' (up to 11 capitals): add a row such as \"" + Shown(fileName) + "," + suggestion[fileName] +
-                     "\" to a --names file");
+    for (const auto& [fileName, lines] : unknown) {
+      std::string where;
+      for (int line : lines) where += (where.empty() ? "" : ", ") + std::to_string(line);
+      Fail(lines.front(), "no name in the program for the club '" + Shown(fileName) +
+                              "' (up to 11 capitals): add a row such as \"" + Shown(fileName) + "," +
+                              suggestion[fileName] + "\" to a --names file (the name is on line" +
+                              (lines.size() > 1 ? "s " : " ") + where + ")");
     }
     for (const auto& [programName, fileNames] : fileNamesOf) {
       clubs_.push_back(programName);
@@ -198,28 +230,72 @@ class Builder {
     return true;
   }
 
-  // A file without matchdays (football-data): in date order, each match goes to the
-  // first matchday in which neither of its clubs has played yet.
+  // A file without matchdays (football-data, engsoccerdata): the placement that keeps
+  // every rule of the season and moves the fewest matches from the matchday of their date.
   bool PlaceMatches() {
     const bool placed = std::all_of(matches_.begin(), matches_.end(), [](const Match& m) { return m.matchday != 0; });
     if (placed) return true;
-    std::vector<std::size_t> order(matches_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return matches_[a].date < matches_[b].date; });
-    std::map<std::string, std::set<int>> daysOf;
-    for (std::size_t index : order) {
-      Match& m = matches_[index];
-      int day = 1;
-      while (daysOf[m.home].count(day) || daysOf[m.away].count(day)) ++day;
-      if (day > season_.matchdays) {
-        Fail(m.line, m.home + "-" + m.away + " (" + m.date + ") fits no matchday: every one of the " +
-                         std::to_string(season_.matchdays) + " already holds a match of one of them");
+    std::vector<DatedMatch> dated;
+    dated.reserve(matches_.size());
+    std::vector<int> playedBy(clubs_.size(), 0);
+    for (const Match& m : matches_) {
+      const std::optional<int> day = DayNumber(m.date);
+      if (!day) {
+        Fail(m.line, m.home + "-" + m.away + " has neither a matchday nor a date ('" + Shown(m.date) +
+                         "', YYYY-MM-DD) to place it by");
         continue;
       }
-      m.matchday = day;
-      daysOf[m.home].insert(day);
-      daysOf[m.away].insert(day);
+      if (m.homeId == m.awayId) {
+        Fail(m.line, m.home + " plays against itself");
+        continue;
+      }
+      dated.push_back({m.homeId, m.awayId, *day});
+      ++playedBy[static_cast<std::size_t>(m.homeId)];
+      ++playedBy[static_cast<std::size_t>(m.awayId)];
+    }
+    if (!problems_.empty()) return false;
+    for (std::size_t k = 0; k < clubs_.size(); ++k) {
+      if (playedBy[k] > season_.matchdays) {
+        Fail(0, clubs_[k] + " plays " + std::to_string(playedBy[k]) + " matches in the file, more than the " +
+                    std::to_string(season_.matchdays) + " matchdays of a season of " +
+                    std::to_string(season_.clubCount) + " clubs");
+      }
+    }
+    if (!problems_.empty() || !CheckPairingsOnce()) return false;
+    const bool mirror = !store::RulesOfSeason(season_.serieIndex, season_.firstYear).returnLegDrawnIndependently;
+    const Placement placement = PlaceByDates(dated, season_.clubCount, mirror);
+    if (!placement.found) {
+      Fail(0, "the matches of the file fit no calendar of " + std::to_string(season_.matchdays) +
+                  " matchdays in which every club plays once a matchday");
+      return false;
+    }
+    for (std::size_t i = 0; i < matches_.size(); ++i) matches_[i].matchday = placement.matchday[i];
+    if (!placement.ambiguous.empty()) {
+      std::string list;
+      constexpr std::size_t kNamed = 12;
+      for (std::size_t k = 0; k < placement.ambiguous.size() && k < kNamed; ++k) {
+        const Match& m = matches_[placement.ambiguous[k]];
+        list += (list.empty() ? "" : ", ") + m.home + "-" + m.away + " (" + m.date + ") in matchday " +
+                std::to_string(m.matchday);
+      }
+      if (placement.ambiguous.size() > kNamed) list += " and " + std::to_string(placement.ambiguous.size() - kNamed) + " more";
+      notes_.push_back(std::to_string(placement.ambiguous.size()) +
+                       " matches fit another matchday as well by their dates; placed: " + list);
+    }
+    return true;
+  }
+
+  // A pairing twice, found before the placement so that it is blamed on the file.
+  bool CheckPairingsOnce() {
+    std::vector<const Match*> seen(clubs_.size() * clubs_.size(), nullptr);
+    for (const Match& m : matches_) {
+      const Match*& earlier = seen[PairIndex(m.homeId, m.awayId)];
+      if (earlier) {
+        Fail(m.line, m.home + "-" + m.away + " is played twice: on " + earlier->date + " (" + LineText(earlier->line) +
+                         ") and on " + m.date);
+      } else {
+        earlier = &m;
+      }
     }
     return problems_.empty();
   }
@@ -290,27 +366,39 @@ class Builder {
   }
 
   // fidelity: a season whose return leg repeats the first leg: each return matchday holds the
-  // pairings of its first-leg matchday with home and away swapped.
+  // pairings of its first-leg matchday with home and away swapped. Where the file's calendar
+  // is not such a mirror, it is the real one: stored as it is, with a line naming the matchdays.
   bool CheckReturnLeg() {
     if (store::RulesOfSeason(season_.serieIndex, season_.firstYear).returnLegDrawnIndependently) return true;
     const int legDays = season_.clubCount - 1;
+    std::vector<int> unmirrored;
     for (int day = 1; day <= legDays; ++day) {
       const auto first = days_.find(day);
       const auto back = days_.find(day + legDays);
       if (first == days_.end() || back == days_.end()) continue;
       std::vector<bool> expected(clubs_.size() * clubs_.size());
       for (const Match* m : first->second) expected[PairIndex(m->awayId, m->homeId)] = true;
-      for (const Match* m : back->second) {
-        if (!expected[PairIndex(m->homeId, m->awayId)]) {
-          Fail(m->line, m->home + "-" + m->away + " in matchday " + std::to_string(day + legDays) +
-                            " is not a match of matchday " + std::to_string(day) + " with home and away swapped: " +
-                            SeasonTitle(season_.serieLetter, season_.firstYear) +
-                            " repeats its first leg in the return leg");
-          return false;
-        }
-      }
+      const bool mirrored = std::all_of(back->second.begin(), back->second.end(),
+                                        [&](const Match* m) { return expected[PairIndex(m->homeId, m->awayId)]; });
+      if (!mirrored) unmirrored.push_back(day + legDays);
+    }
+    if (!unmirrored.empty()) {
+      notes_.push_back("matchdays " + DayList(unmirrored) + " are not the mirror of their first-leg matchdays (" +
+                       std::to_string(legDays) + " before): the calendar is stored as the file has it");
     }
     return true;
+  }
+
+  // 20 to 24, 26, 30: runs of following matchdays joined.
+  static std::string DayList(const std::vector<int>& days) {
+    std::string text;
+    for (std::size_t i = 0; i < days.size();) {
+      std::size_t j = i;
+      while (j + 1 < days.size() && days[j + 1] == days[j] + 1) ++j;
+      text += (text.empty() ? "" : ", ") + std::to_string(days[i]) + (j > i ? " to " + std::to_string(days[j]) : "");
+      i = j + 1;
+    }
+    return text;
   }
 
   bool ApplyPenalties() {
@@ -406,6 +494,7 @@ class Builder {
   const ClubNames& names_;
   const SeasonChoice& choice_;
   std::vector<Problem> problems_;
+  std::vector<std::string> notes_;
   std::vector<Match> matches_;
   std::vector<std::string> clubs_;
   std::map<int, std::vector<const Match*>> days_;

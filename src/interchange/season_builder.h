@@ -22,6 +22,7 @@ struct SeasonChoice {
 struct BuiltSeason {
   SeasonFiles season;
   std::vector<Problem> problems;  // empty when the season can be stored
+  std::vector<std::string> notes;  // what the import should say besides its line: the calendar as stored
 };
 
 BuiltSeason BuildSeason(const SourceSeason& source, const ClubNames& names, const SeasonChoice& choice);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,5 +22,12 @@ std::string ReadOutsideFile(const std::string& path, const std::string& place);
 // is replaced, keeping its mode; a new file gets the umask's mode. A folder, a FIFO or a
 // device at path is refused.
 void WriteOutsideFile(const std::string& path, const std::string& bytes, const std::string& place);
+
+// Whether path is a folder.
+bool IsOutsideFolder(const std::string& path);
+
+// The regular files under a folder and its subfolders, as paths from path, in name order;
+// a folder that cannot be read raises RunTimeError.
+std::vector<std::string> OutsideFilesUnder(const std::string& path, const std::string& place);
 
 }  // namespace platform

@@ -137,6 +137,22 @@ TEST(ImportCommand, AfterTheFirstMatchdayClubsOfEqualPointsStandAlphabetically) 
   EXPECT_EQ(order, expected);
 }
 
+// A season whose rules expect the return leg to mirror the first, in a file whose return leg
+// is drawn on its own: the file's calendar is the real one, stored with a line that says so.
+TEST(ImportCommand, AReturnLegThatIsNoMirrorIsStoredAsTheFileHasItAndSaidSo) {
+  ScratchDir folder, files;
+  std::string text = interchange_testing::ReadSharedSeason("2024-25_1-seriea.txt");
+  text.replace(text.find("2024/25"), 7, "2015/16");
+  testing_support::WriteFileBytes(files.file("season.txt"), text);
+  const testing_support::ProcessEnd run = Tabellon({"import", files.file("season.txt")}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nSerie A 2015/16: matchdays 20 to 38 are not the mirror of their first-leg matchdays (19 "
+                         "before): the calendar is stored as the file has it\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(ExportedStandings(folder.path(), "A", "2015-2016").size(), 20u);
+}
+
 TEST(ImportCommand, TheTwentyTwoClubSeasonIsRefusedAndNothingIsWritten) {
   ScratchDir folder;
   const testing_support::ProcessEnd run = Tabellon({"import", SharedSeasonPath("2013-14_2-serieb.txt")}, folder.path());
@@ -170,6 +186,38 @@ TEST(ImportCommand, AMirroredSeasonInTheOlderLayoutGivesItsPublishedTable) {
   for (std::size_t k = 0; k < published.size(); ++k) {
     EXPECT_EQ(stored[k].at("Club"), published[k].first);
     EXPECT_EQ(std::stoi(stored[k].at("Pts")), published[k].second) << published[k].first;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An engsoccerdata file holds 29 seasons: one is taken with --season, none without it.
+TEST(ImportCommand, AFileOfManySeasonsTakesTheOneSeasonPicks) {
+  const std::string file = std::string(TABELLON_SOURCE_DIR) + "/../shared/data/engsoccerdata-italy/italy-1929-1959.csv";
+  const struct {
+    std::vector<std::string> options;
+    int status;
+    const char* says;  // on standard output for status 0, on standard error otherwise
+  } cases[] = {
+      {{}, 2, "holds 29 seasons, 1929/30 to 1959/60: give one with --season YYYY-YYYY, or --all for every one"},
+      {{"--season", "1975-1976"}, 2, "holds no season 1975/76"},
+      {{"--season", "1949-1950", "--serie", "B"}, 2, "holds no season 1949/50 of Serie B"},
+      {{"--season", "1949-1950", "--all"}, 2, "--all and --season do not go together"},
+      {{"--season", "1949-1950"}, 0, "Serie A 1949/50: 20 clubs, 38 matchdays (38 with their matches), 380 matches"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    ScratchDir folder;
+    std::vector<std::string> args = {"import", file};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const testing_support::ProcessEnd run = Tabellon(args, folder.path());
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos) << run.out << run.err;
+    if (c.status != 0) {
+      EXPECT_TRUE(interchange_testing::FolderContents(folder.path()).empty());
+    }
   }
 }
 

@@ -121,10 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "matchday 39 does not exist: a season of 20 clubs has matchdays 1 to 38", 0},
         RefusalCase{"ClubCountOfTheSeason", [] { return SerieAWith("2024/25", "1990/91"); }, {}, "", false,
                     "Serie A 1990/91 has 20 clubs in the file, where the league of that season had 18", 0},
-        RefusalCase{"ReturnLegNotTheMirror", [] { return SerieAWith("2024/25", "2015/16"); }, {}, "", false,
-                    "is not a match of matchday 1 with home and away swapped: Serie A 2015/16 repeats its first leg in "
-                    "the return leg",
-                    0},
         RefusalCase{"Utf16WithItsMark", [] { return Utf16(SerieAWith("", ""), true); }, {}, "", false,
                     "the file is in UTF-16, which import does not read: convert it to UTF-8", 0},
         RefusalCase{"Utf16WithoutAMark", [] { return Utf16(SerieAWith("", ""), false); }, {}, "", false,

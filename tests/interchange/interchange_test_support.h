@@ -1,5 +1,5 @@
 #pragma once
-// The real seasons of tests/data/openfootball-italy/, read whole.
+// The real seasons of tests/data/openfootball-italy/ and other files, read whole.
 
 #include <fstream>
 #include <sstream>
@@ -11,11 +11,13 @@ inline std::string SharedSeasonPath(const std::string& file) {
   return std::string(TABELLON_SOURCE_DIR) + "/tests/data/openfootball-italy/" + file;
 }
 
-inline std::string ReadSharedSeason(const std::string& file) {
-  std::ifstream in(SharedSeasonPath(file), std::ios::binary);
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
+
+inline std::string ReadSharedSeason(const std::string& file) { return ReadFile(SharedSeasonPath(file)); }
 
 }  // namespace interchange_testing

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "interchange/html_text.h"
+#include "store/graph_scale.h"
 
 namespace interchange {
 
 namespace {
-
-constexpr int kClassicTop = 76;
 
 // One decimal, as the coordinates need.
 std::string Number(double v) {
@@ -53,11 +52,6 @@ std::string Open(const std::string& id, double width, double height, const std::
 
 }  // namespace
 
-int PointsScaleTop(int highest) {
-  if (highest <= kClassicTop) return kClassicTop;
-  return (highest + 9) / 10 * 10;
-}
-
 std::vector<std::string> ClubColours(int clubs) {
   std::vector<std::string> colours;
   for (int k = 0; k < clubs; ++k) {
@@ -99,11 +93,12 @@ std::string PointsChart(const SeasonFigures& f, const std::vector<std::string>& 
     lines.push_back(f.PointsLine(club));
     for (int v : lines.back()) highest = std::max(highest, v);
   }
-  const int top = PointsScaleTop(highest);
+  const store::GraphScale scale = store::GraphScaleHolding(highest);
+  const int top = scale.top;
   const Frame frame{40, 860, 14, 400, std::max(1, f.lastDay)};
   const auto y = [&](int points) { return frame.bottom - (frame.bottom - frame.top) * points / top; };
   std::string out = Open("grafico-punti", 880, frame.bottom + 44, "Punti giornata per giornata");
-  for (int p = 0; p <= top; p += 10) {
+  for (int p = 0; p <= top; p += scale.step) {
     out += "<line class=\"rete\" x1=\"" + Number(frame.left) + "\" x2=\"" + Number(frame.right) + "\" y1=\"" +
            Number(y(p)) + "\" y2=\"" + Number(y(p)) + "\"/><text x=\"" + Number(frame.left - 8) + "\" y=\"" +
            Number(y(p) + 4) + "\" text-anchor=\"end\">" + std::to_string(p) + "</text>\n";

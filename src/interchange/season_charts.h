@@ -1,7 +1,8 @@
 #pragma once
 // The season page's two charts as inline SVG: every club's position matchday by
-// matchday, and every club's points; each club's line carries its place in the
-// standings file (data-squadra) so that the page's buttons can pick it out.
+// matchday, and every club's points on the team graphs' scale (store/graph_scale.h);
+// each club's line carries its place in the standings file (data-squadra) so that the
+// page's buttons can pick it out.
 
 #include <string>
 #include <vector>
@@ -9,10 +10,6 @@
 #include "interchange/season_figures.h"
 
 namespace interchange {
-
-// The top of the points scale: the classic graphs' 76 while every line stays under
-// it, else the next multiple of ten that holds the season's highest value.
-int PointsScaleTop(int highest);
 
 // One colour a club (by its place in the standings file), told apart on a light
 // and a dark background.

@@ -147,14 +147,20 @@ bool UntouchedFirstChampionship(const std::string& serieLetter, const std::strin
   if (!platform::RecordFileExists(StandingsFileName(season)) || !platform::RecordFileExists(FixturesFileName(season))) {
     return false;
   }
-  LoadStandingsInFileOrder(season);
-  for (int k = 1; k <= season.TeamCount; ++k) {
-    const StandingRecord& team = season.Teams[k];
-    if (!team.Name.starts_with("SQUADRA ") || !(team == StandingRecord{team.Name})) return false;
-  }
-  const Fixtures fixtures(season, "UntouchedFirstChampionship");
-  for (int day = 1; day <= season.Matchdays(); ++day) {
-    if (fixtures.DayEntered(day)) return false;
+  // A file that cannot be read is no untouched championship: the season is taken, and
+  // its loading reports the damage as it always did.
+  try {
+    LoadStandingsInFileOrder(season);
+    for (int k = 1; k <= season.TeamCount; ++k) {
+      const StandingRecord& team = season.Teams[k];
+      if (!team.Name.starts_with("SQUADRA ") || !(team == StandingRecord{team.Name})) return false;
+    }
+    const Fixtures fixtures(season, "UntouchedFirstChampionship");
+    for (int day = 1; day <= season.Matchdays(); ++day) {
+      if (fixtures.DayEntered(day)) return false;
+    }
+  } catch (const platform::RunTimeError&) {
+    return false;
   }
   return true;
 }

@@ -2,12 +2,11 @@
 // season of two points a win built by hand: the table after a matchday in the
 // official order of the era (1989/90: goal difference, clubs it leaves level share
 // their place in the file's order), positions, form, home and away tables, the grid;
-// and the zones of the standings and the points chart's scale.
+// the season JSON's figures; and the zones of the standings.
 
 #include <gtest/gtest.h>
 
 #include "interchange/json_value.h"
-#include "interchange/season_charts.h"
 #include "interchange/season_figures.h"
 #include "interchange/season_json.h"
 #include "interchange/season_zones.h"
@@ -156,13 +155,6 @@ TEST(SeasonZones, EachEraAndDivisionColoursItsPlaces) {
     const interchange::Zone* zone =
         interchange::ZoneOfPosition(interchange::ZonesOfSeason(c.serie, c.year), c.position, c.clubs);
     EXPECT_EQ(zone ? zone->style : "", std::string(c.zone)) << c.serie << " " << c.year << " #" << c.position;
-  }
-}
-
-TEST(SeasonCharts, ThePointsScaleKeepsTheClassicTopUntilALineWouldLeaveIt) {
-  for (const auto& [highest, top] : std::vector<std::pair<int, int>>{{0, 76}, {76, 76}, {77, 80}, {82, 90}, {87, 90},
-                                                                     {90, 90}, {91, 100}}) {
-    EXPECT_EQ(interchange::PointsScaleTop(highest), top) << highest;
   }
 }
 

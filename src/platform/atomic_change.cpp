@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <optional>
 
 #include "platform/folder_lock.h"
+#include "platform/process_id.h"
 #include "platform/run_time_error.h"
 #include "platform/temporary_file.h"
 
@@ -143,9 +143,6 @@ std::optional<long> TemporaryOwner(const std::string& name) {
   const long pid = std::stol(rest.substr(1));
   return pid <= INT32_MAX ? std::optional<long>(pid) : std::nullopt;
 }
-
-// True while a process of that id exists (whoever's it is); never for 0, no process of a save.
-bool ProcessRunning(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
 
 // One rename of a change of several files still to come, as its list in the folder says.
 struct PendingRename {

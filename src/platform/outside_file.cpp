@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/process_id.h"
 #include "platform/run_time_error.h"
+#include "platform/whole_write.h"
 
 namespace platform {
 
@@ -82,8 +83,6 @@ namespace {
 // the start, a later export to PATH removes the ones whose process is gone.
 std::string TemporaryOf(const std::string& path, long pid) { return path + ".tmp." + std::to_string(pid); }
 
-bool ProcessRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-
 // Removes PATH.tmp.PID, a regular file, for each PID that no process has.
 void RemoveStaleTemporaries(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -96,7 +95,7 @@ void RemoveStaleTemporaries(const std::string& path) {
     const std::string digits = name.substr(prefix.size());
     if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
     const long pid = std::stol(digits);
-    if (pid == ::getpid() || ProcessRuns(pid)) continue;
+    if (pid == ::getpid() || ProcessRunning(pid)) continue;
     const std::string stale = TemporaryOf(path, pid);
     struct stat info {};
     if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(stale.c_str());
@@ -106,16 +105,9 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 void WriteAll(int fd, const std::string& bytes, const std::string& path, const std::string& place,
               const std::function<void()>& cleanUp) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) {
-      const int error = errno;
-      cleanUp();
-      Fail(RunTimeErrorOf(FileStep::Write, error), place, path, "write", error);
-    }
-    done += static_cast<std::size_t>(wrote);
+  if (const int error = WriteWhole(fd, bytes.data(), bytes.size()); error != 0) {
+    cleanUp();
+    Fail(RunTimeErrorOf(FileStep::Write, error), place, path, "write", error);
   }
   if (::fsync(fd) != 0) {
     const int error = errno;

@@ -7,13 +7,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "platform/process_id.h"
 #include "platform/run_time_error.h"
+#include "platform/whole_write.h"
 
 namespace platform {
 
@@ -50,20 +51,14 @@ Target TargetAt(const std::string& path, const std::string& marker) {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes, const std::string& place) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // The mode the umask leaves of 0666, as other programs' new files have.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) Fail(place, path, "create", errno);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) {
-      const int error = errno;
-      ::close(fd);
-      Fail(place, path, "write", error);
-    }
-    done += static_cast<std::size_t>(wrote);
+  if (const int error = WriteWhole(fd, bytes.data(), bytes.size()); error != 0) {
+    ::close(fd);
+    Fail(place, path, "write", error);
   }
-  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
+  if (::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     Fail(place, path, "flush", error);
@@ -80,8 +75,6 @@ void RemoveTree(const std::string& path) {
 // holds the folder replaced until that is removed.
 std::string TemporaryOf(const std::string& path, long pid) { return path + ".tmp." + std::to_string(pid); }
 
-bool ProcessRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-
 // Removes TARGET.tmp.PID for each PID that no process has (a write killed before it ended),
 // and this process's own name (left by a process of the same id, gone): only folders that
 // hold the marker, so nothing but a site written here goes.
@@ -96,7 +89,7 @@ void RemoveStaleTemporaries(const std::string& parent, const std::string& path, 
     const std::string digits = name.substr(prefix.size());
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
     const long pid = std::stol(digits);
-    if (pid == static_cast<long>(::getpid()) || !ProcessRuns(pid)) stale.push_back(pid);
+    if (pid == static_cast<long>(::getpid()) || !ProcessRunning(pid)) stale.push_back(pid);
   }
   ::closedir(folder);
   for (long pid : stale) {
@@ -124,7 +117,10 @@ void WriteOutsideFolder(const std::string& given, const std::vector<FolderFile>&
   const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   RemoveStaleTemporaries(parent, path, marker);
   const std::string temporary = TemporaryOf(path, static_cast<long>(::getpid()));
-  if (::mkdir(temporary.c_str(), 0755) != 0) Fail(place, path, "create", errno);
+  // New folders get the mode the umask leaves of 0777; the folder replaced keeps its own.
+  struct stat replaced {};
+  const bool keepMode = target != Target::Missing && ::lstat(path.c_str(), &replaced) == 0;
+  if (::mkdir(temporary.c_str(), 0777) != 0) Fail(place, path, "create", errno);
   try {
     // The marker first: a folder cut short holds it, so that a later write may remove it.
     std::vector<std::string> folders{temporary};
@@ -132,7 +128,7 @@ void WriteOutsideFolder(const std::string& given, const std::vector<FolderFile>&
       // Each file's folders are made as the list reaches them.
       for (std::size_t at = file.first.find('/'); at != std::string::npos; at = file.first.find('/', at + 1)) {
         const std::string folder = temporary + "/" + file.first.substr(0, at);
-        if (::mkdir(folder.c_str(), 0755) == 0) {
+        if (::mkdir(folder.c_str(), 0777) == 0) {
           folders.push_back(folder);
         } else if (errno != EEXIST) {
           Fail(place, folder, "create", errno);
@@ -140,6 +136,8 @@ void WriteOutsideFolder(const std::string& given, const std::vector<FolderFile>&
       }
       WriteFile(temporary + "/" + file.first, file.second, place);
     }
+    // Once every file is in: the mode kept may not let this process write into the folder.
+    if (keepMode) (void)::chmod(temporary.c_str(), replaced.st_mode & 07777);
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) FlushFolder(*folder);
     if (target == Target::Missing) {
       if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
@@ -149,6 +147,7 @@ void WriteOutsideFolder(const std::string& given, const std::vector<FolderFile>&
       Fail(place, path, "rename", errno);
     }
   } catch (...) {
+    if (keepMode) (void)::chmod(temporary.c_str(), 0700);  // so that its files can go
     RemoveTree(temporary);
     throw;
   }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "command_run.h"
 #include "interchange_test_support.h"
@@ -232,6 +233,52 @@ TEST(ExportCommand, ASiteCutShortIsRemovedByTheNextAndAnEmptyFolderTakesOne) {
   EXPECT_TRUE(std::filesystem::exists(folder.file("sito/index.html")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("sito.tmp.999999999")));
   EXPECT_EQ(ReadFileBytes(folder.file("sito.tmp.999999998/notes.txt")), "the user's");
+}
+
+// The site's files and folders take the umask, as the output file does; a site written
+// over an older one, or into an empty folder, keeps that folder's own mode.
+TEST(ExportCommand, TheSiteTakesTheUmaskAndKeepsTheModeOfTheFolderItReplaces) {
+  ScratchDir folder;
+  ASSERT_EQ(Tabellon({"import", SharedSeasonPath("2024-25_1-seriea.txt")}, folder.path()).status, 0);
+  enum class Before { Nothing, EmptyFolder, Site };
+  const struct {
+    mode_t umask;
+    Before before;
+    unsigned beforeMode, wantTop, wantFolders, wantFiles;
+  } cases[] = {
+      {022, Before::Nothing, 0, 0755, 0755, 0644},     {077, Before::Nothing, 0, 0700, 0700, 0600},
+      {027, Before::Nothing, 0, 0750, 0750, 0640},     {022, Before::Site, 0700, 0700, 0755, 0644},
+      {077, Before::Site, 0755, 0755, 0700, 0600},     {022, Before::EmptyFolder, 0711, 0711, 0755, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << ", before " << static_cast<int>(c.before)
+                                    << " " << c.beforeMode);
+    const std::string site = folder.file("sito");
+    std::filesystem::remove_all(site);
+    if (c.before == Before::EmptyFolder) std::filesystem::create_directory(site);
+    if (c.before == Before::Site) {
+      ASSERT_EQ(Tabellon({"export", "site", "--output", "sito"}, folder.path()).status, 0);
+    }
+    if (c.before != Before::Nothing) ::chmod(site.c_str(), c.beforeMode);
+    const mode_t saved = ::umask(c.umask);  // the program inherits it
+    const testing_support::ProcessEnd run = Tabellon({"export", "site", "--output", "sito"}, folder.path());
+    ::umask(saved);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ModeOf(site), c.wantTop) << std::oct << ModeOf(site);
+    std::size_t files = 0, folders = 0;
+    std::vector<std::string> wrong;  // "name mode" of each entry whose mode is not the one wanted
+    for (const std::string& name : Tree(site)) {
+      const std::string path = site + "/" + name;
+      const bool isFolder = std::filesystem::is_directory(path);
+      (isFolder ? folders : files)++;
+      if (ModeOf(path) != (isFolder ? c.wantFolders : c.wantFiles)) {
+        wrong.push_back(name + " " + (std::ostringstream() << std::oct << ModeOf(path)).str());
+      }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_GT(files, 0u);
+    EXPECT_GT(folders, 0u);
+  }
 }
 
 struct FailureCase {

@@ -442,7 +442,7 @@ void AfterCalendarStored(Matchday& s) {
 
 void MatchdayScreen(MatchdayMode mode, store::Season& season, screen::ScreenContext& context) {
   Matchday s{mode, season, context, {}, 0, 0, false, std::nullopt};
-  const screen::ScreenInUse inUse(context, {[&s] { RepaintUnderHelp(s); }, {}, {}});
+  const screen::ScreenInUse inUse(context, {[&s] { RepaintUnderHelp(s); }, {}, {}, {}, {}});
   // The next-matchday chain of the calendar entry starts the screen again, here
   // as a loop, so that a long chain never nests calls.
   for (;;) {

@@ -199,7 +199,7 @@ void CreateNewChampionship(NewChampionship& s) {
 
 void NewChampionshipScreen(store::Season& season, screen::ScreenContext& context) {
   NewChampionship s{season, context, {}};
-  const screen::ScreenInUse inUse(context, {[&s] { RepaintUnderHelp(s); }, {}, {}});
+  const screen::ScreenInUse inUse(context, {[&s] { RepaintUnderHelp(s); }, {}, {}, {}, {}});
   toolkit::ClearScreen();
   screen::ActivateTopic(context, screen::HelpTopic::NewSeasonPrompt);
 

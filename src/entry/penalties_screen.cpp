@@ -175,7 +175,8 @@ void RepaintUnderHelp(const store::Season& c) {
 
 void PenaltiesScreen(store::Season& season, screen::ScreenContext& context) {
   Penalties s{season, context};
-  const screen::ScreenInUse inUse(context, {[&season] { RepaintUnderHelp(season); }, [&s] { KeepPenalties(s); }, {}});
+  const screen::ScreenInUse inUse(context,
+                                  {[&season] { RepaintUnderHelp(season); }, [&s] { KeepPenalties(s); }, {}, {}, {}});
   screen::ActivateTopic(context, HelpTopic::Penalties);
   toolkit::ClearScreen();
   DrawLayout(season);

@@ -151,6 +151,13 @@ char AskGraphKind(screen::ScreenContext& context) {
 
 void OpenGraphics(screen::ScreenContext& context) {
   screen::ActivateTopic(context, HelpTopic::Graphs);
+  // A digit on the graph leaves it for the menu's loop, which closes graphics
+  // mode before the digit's screen starts.
+  context.Screen.Leave = [&context] {
+    platform::TheGraphics().close();
+    toolkit::HideCursor();
+    screen::EndTopic(context, HelpTopic::Graphs);
+  };
   platform::Graphics& g = platform::TheGraphics();
   g.open();
   const int result = g.graphResult();

@@ -135,8 +135,8 @@ void DrawStandings(const store::Season& c) {
 }  // namespace
 
 void StandingsScreen(const store::Season& season, screen::ScreenContext& context) {
-  screen::ActivateTopic(context, screen::HelpTopic::Standings);
-  context.Screen = {[&season] { RepaintUnderHelp(season); }, {}, [&season] { DrawStandings(season); }};
+  context.Screen = {[&season] { RepaintUnderHelp(season); }, {}, [&season] { DrawStandings(season); }, {},
+                    screen::HelpTopic::Standings};
   DrawStandings(season);
 }
 

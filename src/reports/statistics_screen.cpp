@@ -162,7 +162,10 @@ void StatisticsScreen(const store::Season& season, screen::ScreenContext& contex
                       ShowStatistics(season, context);
                     },
                     {},
-                    [&season, &context] { ShowStatistics(season, context); }};
+                    [&season, &context] { ShowStatistics(season, context); },
+                    {},
+                    // The statistics started again from their own screen are only refreshed.
+                    context.Screen.Topic};
   ShowStatistics(season, context);
 }
 

@@ -44,7 +44,7 @@ const Hint kHints[] = {
 // screen and has no topic of its own.
 HelpTopic TopicInForce(const ScreenContext& context) {
   if (context.MatchChoicePrompt) return HelpTopic::None;
-  return context.Topic;
+  return context.Screen.Topic;
 }
 
 }  // namespace

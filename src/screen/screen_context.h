@@ -1,9 +1,9 @@
 #pragma once
-// What the screens share with the shell while one of them is in use: the help
-// topic of the screen or question, the last key read, a key handed to the menu,
-// and the screen's own record (how it is repainted under the help window, what
-// it keeps when it is abandoned). The shell owns the one context and hands it to
-// every screen.
+// What the screens share with the shell while one of them is in use: the last
+// key read, a key handed to the menu, and the screen's own record (the help
+// topic of the screen or its question, how it is repainted under the help
+// window, what it keeps when it is abandoned, what it closes when it is left).
+// The shell owns the one context and hands it to every screen.
 
 #include <cstdint>
 #include <functional>
@@ -39,10 +39,15 @@ struct ScreenRecord {
   // The season or division in use was switched while the screen's keys are the
   // menu's (the menu, the standings, the statistics): it is drawn again.
   std::function<void()> RedrawAfterSwitch;
+  // The screen was left with a key handed to the menu while it still holds the
+  // display (the graph's graphics mode): the menu's loop runs this once before
+  // it starts the next screen.
+  std::function<void()> Leave;
+  // The help topic of the screen, or of its question now open.
+  HelpTopic Topic = HelpTopic::None;
 };
 
 struct ScreenContext {
-  HelpTopic Topic = HelpTopic::None;
   // A screen left with a digit in Key for the menu's loop to start (the
   // calendar page, the graph): the loop reads no key of its own first.
   bool KeyHandedToMenu = false;
@@ -64,7 +69,9 @@ void EndTopic(ScreenContext& context, HelpTopic topic);
 bool TopicIs(const ScreenContext& context, HelpTopic topic);
 
 // The record of a screen with state of its own: in use while the guard lives,
-// and the record before it again once the screen is left.
+// and the record before it again once the screen is left. The topic and the
+// Leave of the screen are not put back: they stay for the menu's loop, which
+// reads them once the screen has been left.
 class ScreenInUse {
  public:
   ScreenInUse(ScreenContext& context, ScreenRecord record);

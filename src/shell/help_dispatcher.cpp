@@ -20,7 +20,7 @@ void BlankWindow() {
 }  // namespace
 
 void HelpDispatcher(screen::ScreenContext& context) {
-  const HelpTopic topic = context.Topic;
+  const HelpTopic topic = context.Screen.Topic;
   switch (topic) {
     case HelpTopic::None: return;
     // The graph and the calendar page redraw themselves after the window.

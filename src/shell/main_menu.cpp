@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/platform.h"
@@ -108,8 +109,8 @@ void DrawMainMenu(Program& program) {
   const store::Season& season = program.season;
   screen::ScreenContext& context = program.context;
   if (!TopicIs(context, HelpTopic::Menu)) toolkit::ClearScreen();
-  ActivateTopic(context, HelpTopic::Menu);
-  context.Screen = {[&season] { RepaintUnderHelp(season); }, {}, [&season] { RedrawMenuAfterSwitch(season); }};
+  context.Screen = {[&season] { RepaintUnderHelp(season); }, {}, [&season] { RedrawMenuAfterSwitch(season); }, {},
+                    HelpTopic::Menu};
 
   toolkit::Frame(2, 79, 1, 25, toolkit::FrameMode::Over);
   toolkit::Frame(2, 79, 1, 3, toolkit::FrameMode::Over);
@@ -156,12 +157,7 @@ void MenuKeyLoop(Program& program) {
       }
     }
     context.KeyHandedToMenu = false;
-    EndTopic(context, HelpTopic::CalendarView);
-    if (TopicIs(context, HelpTopic::Graphs)) {
-      platform::TheGraphics().close();
-      toolkit::HideCursor();
-      EndTopic(context, HelpTopic::Graphs);
-    }
+    if (context.Screen.Leave) std::exchange(context.Screen.Leave, {})();
     const uint8_t key = context.Key;
     if (key == platform::keys::kEscape) LeaveProgram();
     if (key == '0') screen::BackToMenu();

@@ -22,7 +22,7 @@ RunResult RunHeadless(const std::string& keys, const std::string& dataDir, const
   const shell::ProgramEnd end = shell::RunProgramToEnd(program);
   result.season = program.season;
   result.seasonBySerie = program.seasonBySerie;
-  result.topic = program.context.Topic;
+  result.topic = program.context.Screen.Topic;
   result.status = end.status;
   result.errorText = end.message;
   switch (end.way) {

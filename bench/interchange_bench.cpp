@@ -105,8 +105,8 @@ std::string PostponedSeasonCsv() {
         int home = k == 0 ? (r % 2 == 0 ? r : n - 1) : (r + k) % (n - 1);
         int away = k == 0 ? (r % 2 == 0 ? n - 1 : r) : (r - k + n - 1) % (n - 1);
         if (leg == 1) std::swap(home, away);
-        // The first match of every third matchday of the first leg and one more of the return.
-        const bool late = (leg == 0 && k == 1 && r % 3 == 1) || (leg == 1 && k == 2 && r == 4);
+        // A match of every other matchday of the first leg and one of the return.
+        const bool late = (leg == 0 && k == 1 && r % 2 == 1) || (leg == 1 && k == 2 && r == 4);
         if (late) ++postponed;
         csv += "I1," + DateAfter(7 * week + (late ? 17 : 0)) + "," + clubs[static_cast<std::size_t>(home)] + "," +
                clubs[static_cast<std::size_t>(away)] + "," + std::to_string((home + week) % 4) + "," +

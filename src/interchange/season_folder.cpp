@@ -61,21 +61,8 @@ bool ChampionshipExists(const SeasonFiles& season) {
 }
 
 void StoreSeasonFiles(const SeasonFiles& season, bool keepBackup) {
-  platform::RecordFile standings(StandingsFileOf(season), store::kStandingRecordSize, kPlace);
-  platform::RecordFile fixtures(FixturesFileOf(season), store::kFixtureRecordSize, kPlace);
-  standings.create();
-  fixtures.create();
-  for (const store::StandingRecord& record : season.standings) {
-    const store::StandingBytes bytes = store::EncodeStanding(record);
-    standings.write(bytes.data());
-  }
-  for (const store::FixtureRecord& record : season.fixtures) {
-    const store::FixtureBytes bytes = store::EncodeFixture(record);
-    fixtures.write(bytes.data());
-  }
-  // The replaced pair's copies and the new pair are one change.
-  if (keepBackup) platform::CloseTogetherKeepingBackups({&standings, &fixtures});
-  else platform::CloseTogether({&standings, &fixtures});
+  store::WriteChampionshipFiles(season.seasonCode, season.serieLetter, season.standings, season.fixtures, keepBackup,
+                                kPlace);
 }
 
 }  // namespace interchange

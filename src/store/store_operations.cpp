@@ -167,25 +167,27 @@ bool UntouchedFirstChampionship(const std::string& serieLetter, const std::strin
 
 bool IsDayEntered(const Season& c, int day) { return Fixtures(c, "IsDayEntered").DayEntered(day); }
 
-void CreateChampionshipFiles(Season& c, bool keepBackups) {
-  const std::string place = "CreateChampionshipFiles";
-  for (int k = 1; k <= c.TeamCount; ++k) {
-    StandingRecord& team = c.Teams[k];
-    team = StandingRecord{team.Name};
-  }
-  platform::RecordFile standings(StandingsFileName(c), kStandingRecordSize, place);
-  platform::RecordFile fixtures(FixturesFileName(c), kFixtureRecordSize, place);
-  standings.create();
-  fixtures.create();
-  const FixtureBytes placeholder = EncodeFixture(FixtureRecord{kNoDataMatchText, kNotPlayed});
-  for (int d = 1; d <= c.Matchdays(); ++d) {
-    for (int m = 1; m <= c.MatchesPerDay; ++m) fixtures.write(placeholder.data());
-  }
-  for (int k = 1; k <= c.TeamCount; ++k) standings.write(EncodeStanding(c.Teams[k]).data());
+void WriteChampionshipFiles(const std::string& seasonCode, const std::string& serieLetter,
+                            const std::vector<StandingRecord>& standings, const std::vector<FixtureRecord>& fixtures,
+                            bool keepBackups, const std::string& place) {
+  platform::RecordFile standingsFile(StandingsFileName(seasonCode, serieLetter), kStandingRecordSize, place);
+  platform::RecordFile fixturesFile(FixturesFileName(seasonCode, serieLetter), kFixtureRecordSize, place);
+  standingsFile.create();
+  fixturesFile.create();
+  for (const FixtureRecord& record : fixtures) fixturesFile.write(EncodeFixture(record).data());
+  for (const StandingRecord& record : standings) standingsFile.write(EncodeStanding(record).data());
   // fidelity: one change for both files: a write error leaves the old pair, never a new
   // calendar beside the old standings (and, with the backups, the older copies as well).
-  if (keepBackups) platform::CloseTogetherKeepingBackups({&fixtures, &standings});
-  else platform::CloseTogether({&fixtures, &standings});
+  if (keepBackups) platform::CloseTogetherKeepingBackups({&fixturesFile, &standingsFile});
+  else platform::CloseTogether({&fixturesFile, &standingsFile});
+}
+
+void CreateChampionshipFiles(Season& c, bool keepBackups) {
+  std::vector<StandingRecord> standings;
+  for (int k = 1; k <= c.TeamCount; ++k) standings.push_back(c.Teams[k] = StandingRecord{c.Teams[k].Name});
+  const std::vector<FixtureRecord> fixtures(static_cast<std::size_t>(c.Matchdays() * c.MatchesPerDay),
+                                            FixtureRecord{kNoDataMatchText, kNotPlayed});
+  WriteChampionshipFiles(c.SeasonCode, c.SerieLetter, standings, fixtures, keepBackups, "CreateChampionshipFiles");
 }
 
 }  // namespace store

@@ -2,6 +2,7 @@
 // The store operations on the files of a season.
 
 #include <string>
+#include <vector>
 
 #include "store/records.h"
 #include "store/season.h"
@@ -40,5 +41,10 @@ bool IsDayEntered(const Season& season, int day);
 // figures it clears; with keepBackups the pair they replace is kept as NAME.bak in the
 // same change.
 void CreateChampionshipFiles(Season& season, bool keepBackups = false);
+// Writes both files of a championship from its records, in file order, as one change
+// (with keepBackups, the pair replaced kept as NAME.bak); place names it in error reports.
+void WriteChampionshipFiles(const std::string& seasonCode, const std::string& serieLetter,
+                            const std::vector<StandingRecord>& standings, const std::vector<FixtureRecord>& fixtures,
+                            bool keepBackups, const std::string& place);
 
 }  // namespace store

@@ -1,5 +1,5 @@
 // The web pages of the export: the season page of a full season (380 matches) made
-// in memory, and `export site` of a folder of 40 seasons set beside the bare writes
+// in memory, and `export site` of a folder of 42 real seasons set beside the bare writes
 // of the same files in the same run (each file written and flushed, its folders
 // flushed, the folder renamed into place). The table rows go to bench/run.
 
@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char* kSeasons = TABELLON_SOURCE_DIR "/tests/data/openfootball-italy/";
-constexpr const char* kShared = TABELLON_SOURCE_DIR "/../shared/data/openfootball-italy/";
+constexpr const char* kShared = TABELLON_SOURCE_DIR "/../shared/data/";
 constexpr double kPageBudgetMs = 5;
 constexpr double kSiteBudget = 2;
 
@@ -45,32 +45,15 @@ interchange::CommandResult Run(const std::vector<std::string>& arguments, const 
   return result;
 }
 
-// The fifteen real seasons the shared data set holds whole, and 25 more of the same
-// results under other seasons of twenty clubs and the same kind of return leg: 24 of
-// Serie A and 16 of Serie B.
+// Every season of both shared archives that the program can hold (import --all refuses
+// the others, with status 2): 42 real seasons, 1929/30 to 2025/26.
 void FillFolder(const std::string& dir) {
-  for (const char* file : {"2013-14_1-seriea", "2014-15_1-seriea", "2015-16_1-seriea", "2016-17_1-seriea",
-                           "2017-18_1-seriea", "2019-20_1-seriea", "2021-22_1-seriea", "2023-24_1-seriea",
-                           "2024-25_1-seriea", "2025-26_1-seriea", "2019-20_2-serieb", "2021-22_2-serieb",
-                           "2022-23_2-serieb", "2024-25_2-serieb", "2025-26_2-serieb"}) {
-    Run({"import", std::string(kShared) + file + ".txt"}, dir);
-  }
-  const struct {
-    const char* serie;
-    const char* from;
-    std::vector<int> to;
-  } copies[] = {{"A", "2019-2020", {2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2018, 2020}},
-                {"A", "2021-2022", {2022}},
-                {"A", "2025-2026", {2026, 2027}},
-                {"B", "2019-2020", {1994, 1995, 1996, 1997, 1998, 1999, 2000, 2001, 2002, 2020}},
-                {"B", "2024-2025", {2023}}};
-  for (const auto& copy : copies) {
-    const std::string csv = dir + "/copy.csv";
-    Run({"export", "matches", "--serie", copy.serie, "--season", copy.from, "--output", csv}, dir);
-    for (int year : copy.to) {
-      Run({"import", csv, "--serie", copy.serie, "--season", std::to_string(year) + "-" + std::to_string(year + 1)}, dir);
-    }
-    ::unlink(csv.c_str());
+  for (const std::string& archive : {std::string(kShared) + "openfootball-italy",
+                                     std::string(kShared) + "engsoccerdata-italy/italy-1929-1959.csv"}) {
+    platform::SetDataDirectory(dir);
+    const interchange::CommandResult result = interchange::RunInterchangeCommand({"import", archive, "--all"});
+    platform::ReleaseDataFolder();
+    if (result.status != 0 && result.status != 2) throw std::runtime_error("import --all " + archive + " failed");
   }
 }
 
@@ -117,6 +100,7 @@ SiteFigures MeasureSite() {
   FillFolder(data.path());
   SiteFigures f;
   f.seasons = interchange::SeasonsInFolder("A", 2026).size() + interchange::SeasonsInFolder("B", 2026).size();
+  if (f.seasons < 40) throw std::runtime_error("fewer than 40 seasons imported");
   std::vector<interchange::SeasonFiles> seasons;
   for (const char* serie : {"A", "B"}) {
     for (int year : interchange::SeasonsInFolder(serie, 2026)) seasons.push_back(interchange::LoadSeasonFiles(serie, year));

@@ -49,8 +49,10 @@ struct Page {
   const SiteLinks* links;
   const std::vector<Zone>& zones;
   std::string out;
+  std::vector<std::string> names;  // each club's name as HTML, made once
 
   const std::string& Name(int club) const { return f.clubs[static_cast<std::size_t>(club)]; }
+  const std::string& Club(int club) const { return names[static_cast<std::size_t>(club)]; }
 
   // Pos, Squadra, G V N P GF GS DR Pt and, for the standings, Forma.
   void TableHead(bool withForm) {
@@ -71,7 +73,7 @@ struct Page {
     for (const TableRow& r : rows) {
       ++position;
       const Zone* zone = zoned ? ZoneOfPosition(zones, position, f.ClubCount()) : nullptr;
-      out += "<tr data-squadra=\"" + ClubHtml(Name(r.club)) + "\"><td class=\"pos" +
+      out += "<tr data-squadra=\"" + Club(r.club) + "\"><td class=\"pos" +
              (zone ? std::string(" ") + zone->style : "") + "\"" +
              (zone ? std::string(" title=\"") + zone->name + "\"" : "") + ">" + std::to_string(r.position) +
              "</td><td class=\"squadra\">" + ClubLink(Name(r.club), links) + MarkHtml(r.mark) +
@@ -89,7 +91,7 @@ struct Page {
     std::string list;
     for (const TableRow& r : f.Final()) {
       if (r.penalty == 0) continue;
-      list += std::string(list.empty() ? "" : ", ") + ClubHtml(Name(r.club)) + " " + std::to_string(-r.penalty);
+      list += std::string(list.empty() ? "" : ", ") + Club(r.club) + " " + std::to_string(-r.penalty);
     }
     if (!list.empty()) out += "<p><span class=\"pen\">*</span> Penalizzazioni (punti tolti): " + list + ".</p>\n";
   }
@@ -133,7 +135,7 @@ struct Page {
     out += std::string("<ul class=\"squadre-grafico\" data-grafico=\"") + chart + "\" hidden>";
     for (const TableRow& r : f.Final()) {
       out += "<li><button type=\"button\" aria-pressed=\"false\" value=\"" + std::to_string(r.club) +
-             "\" style=\"--c:" + colours[static_cast<std::size_t>(r.club)] + "\">" + ClubHtml(Name(r.club)) +
+             "\" style=\"--c:" + colours[static_cast<std::size_t>(r.club)] + "\">" + Club(r.club) +
              " " + std::to_string(r.points + r.penalty) + "</button></li>";
     }
     out += "</ul>\n";
@@ -144,9 +146,13 @@ struct Page {
     out += "<section id=\"grafici\">\n<h2>Grafici</h2>\n<p class=\"controllo\">Scegli una o più squadre per "
            "metterne in evidenza la linea.</p>\n<h3>Posizione dopo ogni giornata</h3>\n";
     ClubButtons("grafico-posizioni", colours);
-    out += "<div class=\"scorre\">" + PositionsChart(f, colours) + "</div>\n<h3>Punti dopo ogni giornata</h3>\n";
+    out += "<div class=\"scorre\">";
+    out += PositionsChart(f, colours);
+    out += "</div>\n<h3>Punti dopo ogni giornata</h3>\n";
     ClubButtons("grafico-punti", colours);
-    out += "<div class=\"scorre\">" + PointsChart(f, colours) + "</div>\n</section>\n";
+    out += "<div class=\"scorre\">";
+    out += PointsChart(f, colours);
+    out += "</div>\n</section>\n";
   }
 
   // Three letters a club, its full name in the key under the grid.
@@ -158,11 +164,11 @@ struct Page {
            "quella in trasferta.</p>\n<div class=\"scorre\"><table class=\"griglia\" id=\"griglia-risultati\">\n"
            "<thead><tr><th class=\"squadra\">Casa \\ Trasferta</th>";
     for (int away = 0; away < n; ++away) {
-      out += "<th title=\"" + ClubHtml(Name(away)) + "\">" + Short(away) + "</th>";
+      out += "<th title=\"" + Club(away) + "\">" + Short(away) + "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
     for (int home = 0; home < n; ++home) {
-      out += "<tr><th class=\"squadra\">" + ClubHtml(Name(home)) + "</th>";
+      out += "<tr><th class=\"squadra\">" + Club(home) + "</th>";
       for (int away = 0; away < n; ++away) {
         const SeasonMatch* m = f.Pairing(home, away);
         if (home == away) {
@@ -175,7 +181,7 @@ struct Page {
     }
     out += "</tbody>\n</table></div>\n<p class=\"nota\">";
     for (int club = 0; club < n; ++club) {
-      out += std::string(club ? ", " : "") + Short(club) + " " + ClubHtml(Name(club));
+      out += std::string(club ? ", " : "") + Short(club) + " " + Club(club);
     }
     out += ".</p>\n</section>\n";
   }
@@ -194,8 +200,8 @@ struct Page {
       for (; next < f.matches.size() && f.matches[next].day == day; ++next) {
         const SeasonMatch& m = f.matches[next];
         const std::string result = m.result == "PNG" ? "" : m.result == "N-D" ? "rinviata" : Escaped(m.result);
-        out += "<tr><td class=\"testo\">" + (m.home >= 0 ? ClubHtml(Name(m.home)) : "?") + " - " +
-               (m.away >= 0 ? ClubHtml(Name(m.away)) : "?") + "</td><td class=\"ris\">" + result + "</td></tr>\n";
+        out += "<tr><td class=\"testo\">" + (m.home >= 0 ? Club(m.home) : "?") + " - " +
+               (m.away >= 0 ? Club(m.away) : "?") + "</td><td class=\"ris\">" + result + "</td></tr>\n";
       }
       out += "</tbody></table></div>\n";
     }
@@ -208,7 +214,7 @@ struct Page {
       std::string list;
       for (std::size_t k = 0; k < order.size(); ++k) {
         list += "<option value=\"" + std::to_string(order[k].club) + "\"" + (static_cast<int>(k) == selected ? " selected" : "") +
-                ">" + ClubHtml(Name(order[k].club)) + "</option>";
+                ">" + Club(order[k].club) + "</option>";
       }
       return list;
     };
@@ -311,14 +317,19 @@ struct Page {
         default: safe += c;
       }
     }
-    out += "<script type=\"application/json\" id=\"dati\">" + safe + "</script>\n<script>" + kSeasonScript + "</script>\n";
+    out += "<script type=\"application/json\" id=\"dati\">";
+    out += safe;
+    out += "</script>\n<script>";
+    out += kSeasonScript;
+    out += "</script>\n";
   }
 };
 
 }  // namespace
 
 std::string SeasonHtmlPage(const SeasonFiles& season, const SeasonFigures& figures, const SiteLinks* links) {
-  Page page{season, figures, links, ZonesOfSeason(season.serieIndex, season.firstYear), {}};
+  Page page{season, figures, links, ZonesOfSeason(season.serieIndex, season.firstYear), {}, {}};
+  for (const std::string& club : figures.clubs) page.names.push_back(ClubHtml(club));
   page.out.reserve(256 << 10);
   const std::string title = "Serie " + season.serieLetter + " " + SeasonYears(season.firstYear);
   const std::string subtitle = std::to_string(figures.ClubCount()) + " squadre, " + std::to_string(figures.matchdays) +

@@ -355,17 +355,7 @@ std::optional<std::string> Exported(const std::string& what, const std::string& 
 std::optional<std::string> OwnedName(const std::string& path) {
   std::string name = path.substr(path.rfind('/') + 1);
   for (char& c : name) c = conversions::UpperKey(c);
-  const auto dataFile = [&] {
-    // CLASyyyy.S or GAREyyyy.S (S one or two letters), alone or as its temporary or its copy.
-    if (name.rfind("CLAS", 0) != 0 && name.rfind("GARE", 0) != 0) return false;
-    if (name.size() < 10 || name.substr(4, 4).find_first_not_of("0123456789") != std::string::npos) return false;
-    if (name[8] != '.') return false;
-    const std::size_t end = std::min(name.find('.', 9), name.size());
-    if (end - 9 != 1 && end - 9 != 2) return false;
-    const std::string rest = name.substr(end);
-    return rest.empty() || rest == ".BAK" || rest.rfind(".TMP", 0) == 0;
-  };
-  if (dataFile()) return "the name of a data file of the program";
+  if (store::IsSeasonFileNameOrCopy(name)) return "the name of a data file of the program";
   if (name.rfind(".TABELLON.", 0) == 0) return "a name the program keeps for its own files";
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".BAK") == 0) {
     return "a name the program keeps for the copies of replaced data files";

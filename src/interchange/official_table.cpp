@@ -4,7 +4,7 @@ namespace interchange {
 
 std::vector<store::PlacedClub> OfficialTable(const SeasonFiles& season) {
   return store::OfficialOrder(season.standings, store::ResultsOfFixtures(season.fixtures),
-                              store::TieRulesOfSeason(season.serieIndex, season.firstYear));
+                              store::RulesOfTable(season.standings, store::TieRulesOfSeason(season.serieIndex, season.firstYear)));
 }
 
 std::vector<store::PlacedClub> FileTable(const SeasonFiles& season) {

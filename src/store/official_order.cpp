@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/match_text.h"
+#include "store/season.h"
 
 namespace store {
 
@@ -172,6 +173,17 @@ std::vector<PlacedClub> OfficialOrder(const std::vector<StandingRecord>& clubs,
     first = end;
   }
   return table;
+}
+
+TieRules RulesOfTable(const std::vector<StandingRecord>& clubs, TieRules rules) {
+  const int matchdays = MatchdaysOf(static_cast<int>(clubs.size()));
+  for (const StandingRecord& club : clubs) {
+    if (club.Played < matchdays) {
+      rules.playOffTop = rules.playOffRelegated = 0;
+      break;
+    }
+  }
+  return rules;
 }
 
 const char* PlaceMarkName(PlaceMark mark) {

@@ -59,6 +59,10 @@ std::vector<PlacedClub> OfficialOrder(const std::vector<StandingRecord>& clubs,
                                       const std::vector<SeasonResult>& results, const TieRules& rules,
                                       const std::vector<PlayOffResult>& playOffs = {});
 
+// The rules that rank a table of clubs: a play-off is played only once the season is over,
+// so while any club has matches left the ties it would decide are ranked by the era's steps.
+TieRules RulesOfTable(const std::vector<StandingRecord>& clubs, TieRules rules);
+
 // "head-to-head", "goal difference", "goal average", "goals scored", "play-off",
 // "play-off due", "level"; "" for Points.
 const char* PlaceMarkName(PlaceMark mark);

@@ -26,7 +26,8 @@ std::vector<StandingRecord> SavedOrder(std::vector<StandingRecord> teams, bool o
   // fidelity: with TABELLON_ORDER=official the clubs level on points are saved in the
   // league's order of the season instead of keeping the order they had.
   std::vector<StandingRecord> ordered;
-  for (const PlacedClub& placed : OfficialOrder(teams, ResultsOfFixtures(fixtures), TieRulesOfSeason(serieIndex, firstYear))) {
+  const TieRules rules = RulesOfTable(teams, TieRulesOfSeason(serieIndex, firstYear));
+  for (const PlacedClub& placed : OfficialOrder(teams, ResultsOfFixtures(fixtures), rules)) {
     ordered.push_back(placed.club);
   }
   return ordered;

@@ -1,5 +1,8 @@
 #include "store/season.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "conversions/conversions.h"
 #include "platform/record_file.h"
 
@@ -41,12 +44,29 @@ Season SeasonOf(int serieIndex, const std::string& seasonCode, int clubCount) {
   return season;
 }
 
-bool IsSeasonFileName(const std::string& name) {
-  if (name.size() != 10 || (!name.starts_with("CLAS") && !name.starts_with("GARE")) || name[8] != '.') return false;
+namespace {
+
+// "CLAS" or "GARE", the season code's four digits and the point before the division.
+bool HasSeasonFileStem(const std::string& name) {
+  if (name.size() < 9 || (!name.starts_with("CLAS") && !name.starts_with("GARE")) || name[8] != '.') return false;
   for (std::size_t k = 4; k < 8; ++k) {
     if (name[k] < '0' || name[k] > '9') return false;
   }
-  return name[9] >= 'A' && name[9] <= 'Z';
+  return true;
+}
+
+}  // namespace
+
+bool IsSeasonFileName(const std::string& name) {
+  return name.size() == 10 && HasSeasonFileStem(name) && name[9] >= 'A' && name[9] <= 'Z';
+}
+
+bool IsSeasonFileNameOrCopy(const std::string& name) {
+  if (!HasSeasonFileStem(name)) return false;
+  const std::size_t end = std::min(name.find('.', 9), name.size());
+  if (end - 9 != 1 && end - 9 != 2) return false;
+  const std::string_view rest = std::string_view(name).substr(end);
+  return rest.empty() || rest == ".BAK" || rest.starts_with(".TMP");
 }
 
 namespace {

@@ -48,6 +48,9 @@ std::string FixturesFileName(const Season& season);
 // True for the name of a season's standings or fixtures file: CLASyyyy.L or GAREyyyy.L,
 // yyyy the season code (four digits) and L the serie's letter.
 bool IsSeasonFileName(const std::string& name);
+// The same rule, wider, for names the program keeps as its own (upper case): a division of
+// one or two characters, and the name alone or as its temporary (.TMP...) or copy (.BAK).
+bool IsSeasonFileNameOrCopy(const std::string& name);
 
 // A season of that division and code, with its counts for clubCount clubs and nothing loaded.
 Season SeasonOf(int serieIndex, const std::string& seasonCode, int clubCount);

@@ -164,6 +164,12 @@ TEST(ExportCommand, StandingsAfterAMatchdayInEveryFormat) {
   }
   EXPECT_EQ(after[5].at("Club"), "FIORENTINA");
   EXPECT_EQ(after[6].at("Club"), "LAZIO");
+  // A play-off decides a tie only at the season's end: after matchday 3 INTER and JUVENTUS,
+  // level on 7 points and on goal difference, are ranked by goals scored.
+  const auto third = interchange_testing::CsvRows(Tabellon({"export", "standings", "--after", "3"}, folder.path()).out);
+  ASSERT_EQ(third.size(), 20u);
+  EXPECT_EQ(third[0].at("Club") + " " + third[0].at("Pos"), "INTER 1");
+  EXPECT_EQ(third[1].at("Club") + " " + third[1].at("Pos") + " " + third[1].at("Note"), "JUVENTUS 2 goals scored");
   const std::string csv = Tabellon({"export", "standings", "--after", "19"}, folder.path()).out;
   EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
             "Pos,Club,Pts,P,W,D,L,GF,GA,GD,HW,HD,HL,AW,AD,AL,Pen,Note\n1,NAPOLI,44,19,14,2,3,30,12,18,7,0,2,7,2,1,0,");

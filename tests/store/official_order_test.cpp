@@ -156,4 +156,20 @@ TEST(OfficialOrder, ResultsAreTheScoresOfTheFixtures) {
   EXPECT_EQ(results[1].away, "CAGLIARI");
 }
 
+TEST(OfficialOrder, APlayOffDecidesOnlyOnceEveryClubHasPlayedAllItsMatches) {
+  // Four clubs play six matchdays; ALFA and BETA are level at the top.
+  std::vector<StandingRecord> clubs = {Club("ALFA", 9, 9, 3), Club("BETA", 9, 5, 5), Club("GAMMA", 2, 3, 6),
+                                       Club("DELTA", 2, 2, 5)};
+  const store::TieRules rules = store::TieRulesOfSeason(1, 2024);
+  for (StandingRecord& club : clubs) club.Played = 5;
+  clubs[3].Played = 6;
+  EXPECT_EQ(store::RulesOfTable(clubs, rules).playOffTop, 0);
+  EXPECT_EQ(Shown(store::OfficialOrder(clubs, {}, store::RulesOfTable(clubs, rules)))[0],
+            (Placed{"ALFA", 1, PlaceMark::GoalDifference}));
+  for (StandingRecord& club : clubs) club.Played = 6;
+  EXPECT_EQ(store::RulesOfTable(clubs, rules).playOffTop, rules.playOffTop);
+  EXPECT_EQ(Shown(store::OfficialOrder(clubs, {}, store::RulesOfTable(clubs, rules)))[0],
+            (Placed{"ALFA", 1, PlaceMark::PlayOffDue}));
+}
+
 }  // namespace

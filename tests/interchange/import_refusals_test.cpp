@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownClub", [] { return SerieAWith("Genoa CFC  ", "Borussia Mönchengladbach  "); }, {}, "",
                     false,
                     "no name in the program for the club 'Borussia Mönchengladbach' (up to 11 capitals): add a row "
-                    "such as \"Borussia Mönchengladbach,BORUSSIAMON\" to a --names file",
+                    "such as \"Borussia Mönchengladbach,BORUSSIAMON\" to a --names file (the name is on line 11)",
                     11},
         RefusalCase{"NameTooLong", [] { return SerieAWith("", ""); }, {"--names", "NAMES"},
                     "Hellas Verona FC,HELLASVERONA\n", false,
